@@ -1,0 +1,27 @@
+# The two commands a fresh Debian 12 machine needs: `make run` and `make test`.
+PRESET ?= default
+BUILD_DIR := build/$(PRESET)
+
+.PHONY: setup configure build run test sanitize clean
+
+setup:
+	@bash scripts/setup
+
+configure: setup
+	@cmake --preset $(PRESET) >/dev/null
+
+build: configure
+	@cmake --build --preset $(PRESET)
+
+run: build
+	@echo "Quorbel is built in $(BUILD_DIR)."
+
+
+test: build
+	@ctest --preset $(PRESET)
+
+sanitize:
+	@$(MAKE) test PRESET=sanitize
+
+clean:
+	rm -rf build

@@ -1,0 +1,59 @@
+#include "core/IcuRegex.h"
+
+#include <unicode/regex.h>
+
+#include <limits>
+
+namespace quorbel {
+
+IcuRegex::IcuRegex(std::unique_ptr<icu::RegexPattern> pattern) : pattern_(std::move(pattern)) {}
+IcuRegex::IcuRegex(IcuRegex&&) noexcept = default;
+IcuRegex& IcuRegex::operator=(IcuRegex&&) noexcept = default;
+IcuRegex::~IcuRegex() = default;
+
+std::optional<IcuRegex> IcuRegex::compile(const QString& pattern, bool caseInsensitive) {
+  const icu::UnicodeString source(reinterpret_cast<const char16_t*>(pattern.constData()),
+                                  static_cast<int32_t>(pattern.size()));
+  UParseError parseError{};
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::RegexPattern> compiled(
+      icu::RegexPattern::compile(source, caseInsensitive ? UREGEX_CASE_INSENSITIVE : 0, parseError, status));
+  if (U_FAILURE(status) || !compiled) return std::nullopt;
+  return IcuRegex(std::move(compiled));
+}
+
+QList<RegexMatch> IcuRegex::scan(const QString& text, qsizetype limit) const {
+  QList<RegexMatch> found;
+  const icu::UnicodeString alias(false, reinterpret_cast<const char16_t*>(text.constData()),
+                                 static_cast<int32_t>(text.size()));
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::RegexMatcher> matcher(pattern_->matcher(alias, status));
+  if (U_FAILURE(status)) return found;
+  while (found.size() < limit && matcher->find(status) && U_SUCCESS(status)) {
+    RegexMatch match;
+    const int32_t groupCount = matcher->groupCount();
+    for (int32_t group = 0; group <= groupCount; ++group) {
+      const int32_t start = matcher->start(group, status);
+      const int32_t end = matcher->end(group, status);
+      match.groupStarts.append(start);
+      match.groups.append(start < 0 ? QString() : text.mid(start, end - start));
+    }
+    match.start = match.groupStarts.first();
+    match.text = match.groups.first();
+    match.length = match.text.size();
+    found.append(match);
+  }
+  return found;
+}
+
+QList<RegexMatch> IcuRegex::matches(const QString& text) const {
+  return scan(text, std::numeric_limits<qsizetype>::max());
+}
+
+std::optional<RegexMatch> IcuRegex::firstMatch(const QString& text) const {
+  const QList<RegexMatch> all = scan(text, 1);
+  if (all.isEmpty()) return std::nullopt;
+  return all.first();
+}
+
+}  // namespace quorbel

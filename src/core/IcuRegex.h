@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+#include <unicode/uversion.h>
+
+U_NAMESPACE_BEGIN
+class RegexPattern;
+U_NAMESPACE_END
+
+namespace quorbel {
+
+// One match of a regular expression. Positions count UTF-16 code units of the
+// searched text, like QString indexes; a group that did not take part has start -1.
+struct RegexMatch {
+  qsizetype start = 0;
+  qsizetype length = 0;
+  QString text;
+  QList<qsizetype> groupStarts;
+  QStringList groups;  // groups[0] is the whole match
+
+  bool operator==(const RegexMatch&) const = default;
+};
+
+// A compiled ICU regular expression over QString. Patterns are ICU syntax.
+class IcuRegex {
+ public:
+  // Nothing when the pattern does not compile.
+  static std::optional<IcuRegex> compile(const QString& pattern, bool caseInsensitive = false);
+
+  IcuRegex(IcuRegex&&) noexcept;
+  IcuRegex& operator=(IcuRegex&&) noexcept;
+  ~IcuRegex();
+
+  // Every non-overlapping match over the whole text, in text order.
+  QList<RegexMatch> matches(const QString& text) const;
+  std::optional<RegexMatch> firstMatch(const QString& text) const;
+  bool contains(const QString& text) const { return firstMatch(text).has_value(); }
+
+ private:
+  explicit IcuRegex(std::unique_ptr<icu::RegexPattern> pattern);
+  QList<RegexMatch> scan(const QString& text, qsizetype limit) const;
+  std::unique_ptr<icu::RegexPattern> pattern_;
+};
+
+}  // namespace quorbel

@@ -1,0 +1,61 @@
+#include "core/OCRDocument.h"
+
+#include "core/ReadingOrderSort.h"
+#include "core/TextRules.h"
+
+#include <cmath>
+
+namespace quorbel {
+
+namespace {
+
+// Rows closer than this (in normalised units) count as one row.
+constexpr double sameRowTolerance = 0.015;
+
+bool readsBefore(const OCRTextCandidate& a, const OCRTextCandidate& b) {
+  const double centreA = a.boundingBox.y + a.boundingBox.height / 2;
+  const double centreB = b.boundingBox.y + b.boundingBox.height / 2;
+  if (std::abs(centreA - centreB) > sameRowTolerance) return centreA > centreB;
+  return a.boundingBox.x < b.boundingBox.x;
+}
+
+}  // namespace
+
+OCRDocument documentFromCandidates(const QList<OCRTextCandidate>& candidates) {
+  QList<OCRTextCandidate> sorted = candidates;
+  // The row rule is not transitive, so the sort must tolerate an inconsistent order.
+  sortTolerantly(sorted, readsBefore);
+
+  OCRDocument document;
+  QStringList texts;
+  float confidenceSum = 0;
+  for (qsizetype i = 0; i < sorted.size(); ++i) {
+    const OCRTextCandidate& candidate = sorted.at(i);
+    document.lines.append({candidate.text, candidate.boundingBox, candidate.confidence, static_cast<int>(i)});
+    texts.append(candidate.text);
+    confidenceSum += candidate.confidence;
+  }
+  document.rawText = texts.join(QLatin1Char('\n'));
+  document.averageConfidence = sorted.isEmpty() ? 0.0f : confidenceSum / static_cast<float>(sorted.size());
+  return document;
+}
+
+OCRDocument documentFromText(const QString& text) {
+  OCRDocument document;
+  const QStringList pieces = splitAtEachNewline(text);
+  for (qsizetype position = 0; position < pieces.size(); ++position) {
+    const QString line = trimmed(pieces.at(position));
+    if (line.isEmpty()) continue;
+    document.lines.append({line, {0, 0, 1, 0}, 1.0f, static_cast<int>(position)});
+  }
+  document.rawText = text;
+  document.averageConfidence = document.lines.isEmpty() ? 0.0f : 1.0f;
+  return document;
+}
+
+const OCRDocument& emptyDocument() {
+  static const OCRDocument empty;
+  return empty;
+}
+
+}  // namespace quorbel

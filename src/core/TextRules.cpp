@@ -1,0 +1,91 @@
+#include "core/TextRules.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+
+namespace quorbel {
+
+namespace {
+
+icu::UnicodeString aliasOf(const QString& text) {
+  return icu::UnicodeString(false, reinterpret_cast<const char16_t*>(text.constData()),
+                            static_cast<int32_t>(text.size()));
+}
+
+QString fromIcu(const icu::UnicodeString& text) {
+  return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+}
+
+}  // namespace
+
+bool isWhiteSpaceOrNewline(char32_t codePoint) {
+  return u_isUWhiteSpace(static_cast<UChar32>(codePoint));
+}
+
+bool isNewline(QChar character) {
+  const char16_t c = character.unicode();
+  return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
+QString trimmed(const QString& text) {
+  // White space never lies outside the basic plane, so code units suffice.
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && isWhiteSpaceOrNewline(text.at(begin).unicode())) ++begin;
+  while (end > begin && isWhiteSpaceOrNewline(text.at(end - 1).unicode())) --end;
+  return text.mid(begin, end - begin);
+}
+
+qsizetype graphemeLength(const QString& text) {
+  if (text.isEmpty()) return 0;
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::BreakIterator> iterator(
+      icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+  if (U_FAILURE(status)) return text.size();
+  const icu::UnicodeString alias = aliasOf(text);
+  iterator->setText(alias);
+  qsizetype count = 0;
+  for (int32_t boundary = iterator->next(); boundary != icu::BreakIterator::DONE;
+       boundary = iterator->next()) {
+    ++count;
+  }
+  return count;
+}
+
+QString lowercased(const QString& text) {
+  icu::UnicodeString copy(reinterpret_cast<const char16_t*>(text.constData()),
+                          static_cast<int32_t>(text.size()));
+  copy.toLower(icu::Locale::getRoot());
+  return fromIcu(copy);
+}
+
+bool textEquals(const QString& a, const QString& b) {
+  return a == b || a.normalized(QString::NormalizationForm_D) == b.normalized(QString::NormalizationForm_D);
+}
+
+QStringList splitAtEachNewline(const QString& text) {
+  QStringList pieces;
+  qsizetype pieceStart = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (isNewline(text.at(i))) {
+      pieces.append(text.mid(pieceStart, i - pieceStart));
+      pieceStart = i + 1;
+    }
+  }
+  pieces.append(text.mid(pieceStart));
+  return pieces;
+}
+
+QStringList nonEmptyTrimmedLines(const QString& text) {
+  QStringList lines;
+  for (const QString& piece : splitAtEachNewline(text)) {
+    const QString line = trimmed(piece);
+    if (!line.isEmpty()) lines.append(line);
+  }
+  return lines;
+}
+
+}  // namespace quorbel

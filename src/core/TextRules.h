@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The text rules every part of the system shares: what trimming removes, how
+// lengths are counted, how text is lower-cased and compared.
+namespace quorbel {
+
+// True for the Unicode White_Space characters, which include every line break.
+bool isWhiteSpaceOrNewline(char32_t codePoint);
+
+// True for the line break characters: U+000A to U+000D, U+0085, U+2028, U+2029.
+bool isNewline(QChar character);
+
+// Removes white space and line breaks from both ends.
+QString trimmed(const QString& text);
+
+// Number of user-perceived characters (extended grapheme clusters).
+qsizetype graphemeLength(const QString& text);
+
+// Full Unicode lower-casing, independent of the user's locale.
+QString lowercased(const QString& text);
+
+// Texts compare by their characters: canonically equivalent texts are equal.
+bool textEquals(const QString& a, const QString& b);
+
+// Splits at every line break character, each one separating on its own, so a
+// carriage return followed by a line feed gives an empty piece between them.
+QStringList splitAtEachNewline(const QString& text);
+
+// The trimmed, non-empty lines of a text; a carriage return followed by a line
+// feed counts as one break.
+QStringList nonEmptyTrimmedLines(const QString& text);
+
+}  // namespace quorbel

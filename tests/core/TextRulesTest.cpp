@@ -1,0 +1,45 @@
+#include "core/IcuRegex.h"
+#include "core/TextRules.h"
+
+#include <gtest/gtest.h>
+
+namespace quorbel {
+namespace {
+
+TEST(TextRulesTest, TrimmingRemovesUnicodeWhiteSpaceAndLineBreaksOnly) {
+  EXPECT_EQ(trimmed(QString::fromUtf8("\u00a0\u2028 \t Hall A\u3000\r\n")), QStringLiteral("Hall A"));
+  EXPECT_EQ(trimmed(QStringLiteral("\u200bword\u200b")), QStringLiteral("\u200bword\u200b"));  // zero width space is not white space
+  EXPECT_EQ(trimmed(QStringLiteral(" \n ")), QString());
+}
+
+TEST(TextRulesTest, LengthsCountGraphemeClusters) {
+  EXPECT_EQ(graphemeLength(QString::fromUtf8("e\u0301")), 1);
+  EXPECT_EQ(graphemeLength(QString::fromUtf8("\U0001F469\u200D\U0001F4BB!")), 2);
+  EXPECT_EQ(graphemeLength(QStringLiteral("\r\n")), 1);
+  EXPECT_EQ(graphemeLength(QString()), 0);
+}
+
+TEST(TextRulesTest, LowerCasingIsFullUnicodeMapping) {
+  EXPECT_EQ(lowercased(QString::fromUtf8("STRASSE \u0130")), QString::fromUtf8("strasse i\u0307"));
+}
+
+TEST(TextRulesTest, EachLineBreakSeparatesOnItsOwn) {
+  EXPECT_EQ(splitAtEachNewline(QStringLiteral("a\r\nb\u2029c")), QStringList({"a", "", "b", "c"}));
+  EXPECT_EQ(nonEmptyTrimmedLines(QStringLiteral(" a \r\n\r\n b\x0b")), QStringList({"a", "b"}));
+}
+
+TEST(TextRulesTest, RegexReportsUtf16PositionsAndGroups) {
+  const auto regex = IcuRegex::compile(QStringLiteral("(\\d+)(x)?"));
+  ASSERT_TRUE(regex);
+  const QList<RegexMatch> found = regex->matches(QString::fromUtf8("\U0001F600 12 and 345x"));
+  ASSERT_EQ(found.size(), 2);
+  EXPECT_EQ(found[0].start, 3);
+  EXPECT_EQ(found[0].groupStarts[2], -1);
+  EXPECT_EQ(found[1].text, QStringLiteral("345x"));
+  EXPECT_EQ(found[1].groups[1], QStringLiteral("345"));
+  EXPECT_FALSE(IcuRegex::compile(QStringLiteral("(unclosed")));
+  EXPECT_TRUE(IcuRegex::compile(QStringLiteral("HELLO"), true)->contains(QStringLiteral("say hello")));
+}
+
+}  // namespace
+}  // namespace quorbel
