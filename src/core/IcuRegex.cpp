@@ -22,6 +22,22 @@ std::optional<IcuRegex> IcuRegex::compile(const QString& pattern, bool caseInsen
   return IcuRegex(std::move(compiled));
 }
 
+RegexMatch IcuRegex::currentMatch(const icu::RegexMatcher& matcher, const QString& text) {
+  RegexMatch match;
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t groupCount = matcher.groupCount();
+  for (int32_t group = 0; group <= groupCount; ++group) {
+    const int32_t start = matcher.start(group, status);
+    const int32_t end = matcher.end(group, status);
+    match.groupStarts.append(start);
+    match.groups.append(start < 0 ? QString() : text.mid(start, end - start));
+  }
+  match.start = match.groupStarts.first();
+  match.text = match.groups.first();
+  match.length = match.text.size();
+  return match;
+}
+
 QList<RegexMatch> IcuRegex::scan(const QString& text, qsizetype limit) const {
   QList<RegexMatch> found;
   const icu::UnicodeString alias(false, reinterpret_cast<const char16_t*>(text.constData()),
@@ -30,20 +46,20 @@ QList<RegexMatch> IcuRegex::scan(const QString& text, qsizetype limit) const {
   std::unique_ptr<icu::RegexMatcher> matcher(pattern_->matcher(alias, status));
   if (U_FAILURE(status)) return found;
   while (found.size() < limit && matcher->find(status) && U_SUCCESS(status)) {
-    RegexMatch match;
-    const int32_t groupCount = matcher->groupCount();
-    for (int32_t group = 0; group <= groupCount; ++group) {
-      const int32_t start = matcher->start(group, status);
-      const int32_t end = matcher->end(group, status);
-      match.groupStarts.append(start);
-      match.groups.append(start < 0 ? QString() : text.mid(start, end - start));
-    }
-    match.start = match.groupStarts.first();
-    match.text = match.groups.first();
-    match.length = match.text.size();
-    found.append(match);
+    found.append(currentMatch(*matcher, text));
   }
   return found;
+}
+
+std::optional<RegexMatch> IcuRegex::matchAt(const QString& text, qsizetype position) const {
+  if (position < 0 || position > text.size()) return std::nullopt;
+  const icu::UnicodeString alias(false, reinterpret_cast<const char16_t*>(text.constData()),
+                                 static_cast<int32_t>(text.size()));
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::RegexMatcher> matcher(pattern_->matcher(alias, status));
+  if (U_FAILURE(status)) return std::nullopt;
+  if (!matcher->lookingAt(static_cast<int64_t>(position), status) || U_FAILURE(status)) return std::nullopt;
+  return currentMatch(*matcher, text);
 }
 
 QList<RegexMatch> IcuRegex::matches(const QString& text) const {

@@ -9,6 +9,7 @@
 #include <unicode/uversion.h>
 
 U_NAMESPACE_BEGIN
+class RegexMatcher;
 class RegexPattern;
 U_NAMESPACE_END
 
@@ -40,10 +41,14 @@ class IcuRegex {
   QList<RegexMatch> matches(const QString& text) const;
   std::optional<RegexMatch> firstMatch(const QString& text) const;
   bool contains(const QString& text) const { return firstMatch(text).has_value(); }
+  // A match that begins exactly at the position; look-behinds and \b still see
+  // the text before it.
+  std::optional<RegexMatch> matchAt(const QString& text, qsizetype position) const;
 
  private:
   explicit IcuRegex(std::unique_ptr<icu::RegexPattern> pattern);
   QList<RegexMatch> scan(const QString& text, qsizetype limit) const;
+  static RegexMatch currentMatch(const icu::RegexMatcher& matcher, const QString& text);
   std::unique_ptr<icu::RegexPattern> pattern_;
 };
 

@@ -40,19 +40,26 @@ QString trimmed(const QString& text) {
 }
 
 qsizetype graphemeLength(const QString& text) {
-  if (text.isEmpty()) return 0;
+  return graphemeBoundaries(text).size() - 1;
+}
+
+QList<qsizetype> graphemeBoundaries(const QString& text) {
+  QList<qsizetype> boundaries{0};
+  if (text.isEmpty()) return boundaries;
   UErrorCode status = U_ZERO_ERROR;
   std::unique_ptr<icu::BreakIterator> iterator(
       icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-  if (U_FAILURE(status)) return text.size();
+  if (U_FAILURE(status)) {
+    for (qsizetype i = 1; i <= text.size(); ++i) boundaries.append(i);
+    return boundaries;
+  }
   const icu::UnicodeString alias = aliasOf(text);
   iterator->setText(alias);
-  qsizetype count = 0;
   for (int32_t boundary = iterator->next(); boundary != icu::BreakIterator::DONE;
        boundary = iterator->next()) {
-    ++count;
+    boundaries.append(boundary);
   }
-  return count;
+  return boundaries;
 }
 
 QString lowercased(const QString& text) {
@@ -60,6 +67,13 @@ QString lowercased(const QString& text) {
                           static_cast<int32_t>(text.size()));
   copy.toLower(icu::Locale::getRoot());
   return fromIcu(copy);
+}
+
+bool containsAnyOf(const QString& text, const QStringList& table) {
+  for (const QString& entry : table) {
+    if (text.contains(entry)) return true;
+  }
+  return false;
 }
 
 bool textEquals(const QString& a, const QString& b) {

@@ -19,8 +19,16 @@ QString trimmed(const QString& text);
 // Number of user-perceived characters (extended grapheme clusters).
 qsizetype graphemeLength(const QString& text);
 
+// The UTF-16 offsets at which user-perceived characters begin, followed by the
+// text's length: a text of n such characters gives n + 1 offsets, starting at 0.
+QList<qsizetype> graphemeBoundaries(const QString& text);
+
 // Full Unicode lower-casing, independent of the user's locale.
 QString lowercased(const QString& text);
+
+// True when the text contains one of the table's entries as a plain substring.
+// Tables are lower case, so callers pass lower-cased text.
+bool containsAnyOf(const QString& text, const QStringList& table);
 
 // Texts compare by their characters: canonically equivalent texts are equal.
 bool textEquals(const QString& a, const QString& b);

@@ -19,6 +19,17 @@ TEST(TextRulesTest, LengthsCountGraphemeClusters) {
   EXPECT_EQ(graphemeLength(QString()), 0);
 }
 
+TEST(TextRulesTest, GraphemeBoundariesAreUtf16Offsets) {
+  EXPECT_EQ(graphemeBoundaries(QString::fromUtf8("ae\u0301\r\n\U0001F600")), QList<qsizetype>({0, 1, 3, 5, 7}));
+  EXPECT_EQ(graphemeBoundaries(QString()), QList<qsizetype>({0}));
+}
+
+TEST(TextRulesTest, TablesMatchAsPlainSubstrings) {
+  EXPECT_TRUE(containsAnyOf(QStringLiteral("maybe later"), {"june", "may"}));
+  EXPECT_FALSE(containsAnyOf(QStringLiteral("May"), {"may"}));
+  EXPECT_FALSE(containsAnyOf(QStringLiteral("anything"), {}));
+}
+
 TEST(TextRulesTest, LowerCasingIsFullUnicodeMapping) {
   EXPECT_EQ(lowercased(QString::fromUtf8("STRASSE \u0130")), QString::fromUtf8("strasse i\u0307"));
 }
@@ -39,6 +50,16 @@ TEST(TextRulesTest, RegexReportsUtf16PositionsAndGroups) {
   EXPECT_EQ(found[1].groups[1], QStringLiteral("345"));
   EXPECT_FALSE(IcuRegex::compile(QStringLiteral("(unclosed")));
   EXPECT_TRUE(IcuRegex::compile(QStringLiteral("HELLO"), true)->contains(QStringLiteral("say hello")));
+}
+
+TEST(TextRulesTest, RegexMatchesAtAPositionSeeingTheTextBefore) {
+  const auto regex = IcuRegex::compile(QStringLiteral("\\b(\\d+)"));
+  ASSERT_TRUE(regex);
+  const QString text = QStringLiteral("a12 34");
+  EXPECT_EQ(regex->matchAt(text, 4)->text, QStringLiteral("34"));
+  EXPECT_FALSE(regex->matchAt(text, 2));  // inside a word: no boundary before it
+  EXPECT_FALSE(regex->matchAt(text, 3));  // a match exists later, but not here
+  EXPECT_FALSE(regex->matchAt(text, 7));
 }
 
 }  // namespace

@@ -1,0 +1,147 @@
+#include "core/EventLinkSelection.h"
+
+#include "core/LinkText.h"
+#include "core/TextRules.h"
+
+#include <algorithm>
+
+namespace quorbel {
+
+namespace {
+
+const QStringList meetingPathWords{"/meetup-join", "/meet/", "/j/", "/wc/join", "/join/",
+                                   "/webinar/",   "meeting", "webinar", "teleconference"};
+const QStringList joinWords{"join", "attend", "dial", "call in", "call-in", "webinar", "meeting"};
+const QStringList footerWords{"unsubscribe", "subscribe", "signoff", "preferences", "listinfo",
+                              "mailman",     "sympa/",    "/help",   "/privacy",    "/terms",
+                              "/archive",    "view in browser", "viewonline", "tracking"};
+
+constexpr int meetingHostWeight = 120;
+constexpr int meetingKeywordWeight = 60;
+constexpr int meetingPathWeight = 35;
+constexpr int joinWordWeight = 25;
+constexpr int footerWordWeight = -80;
+constexpr qsizetype contextReach = 300;
+
+struct EventURLCandidate {
+  QUrl url;
+  int score = 0;
+  qsizetype index = 0;
+};
+
+struct LinkTexts {
+  QString absolute;
+  QString decoded;
+  QString host;
+  QString pathText;
+  QString linkText;
+};
+
+LinkTexts linkTextsOf(const QUrl& link) {
+  LinkTexts texts;
+  texts.absolute = lowercased(absoluteString(link));
+  texts.decoded = lowercased(removingPercentEncoding(absoluteString(link)).value_or(absoluteString(link)));
+  texts.host = lowercased(link.host());
+  texts.pathText = lowercased(QStringList{link.path(QUrl::FullyDecoded), link.query(QUrl::FullyEncoded), texts.decoded}.join(u' '));
+  texts.linkText = QStringList{texts.absolute, texts.decoded, texts.host, texts.pathText}.join(u' ');
+  return texts;
+}
+
+struct Occurrence {
+  QString lowerText;
+  qsizetype start = 0;
+  qsizetype end = 0;
+};
+
+// The first occurrence of the absolute form, else of the decoded form.
+std::optional<Occurrence> firstOccurrence(const QUrl& link, const QString& text) {
+  const LinkTexts texts = linkTextsOf(link);
+  Occurrence occurrence{lowercased(text)};
+  for (const QString& needle : {texts.absolute, texts.decoded}) {
+    if (needle.isEmpty()) continue;
+    const qsizetype found = occurrence.lowerText.indexOf(needle);
+    if (found < 0) continue;
+    occurrence.start = found;
+    occurrence.end = found + needle.size();
+    return occurrence;
+  }
+  return std::nullopt;
+}
+
+// A line feed ends a line only as a character of its own: after a carriage
+// return it belongs to the one character the pair forms.
+bool endsLine(const QString& text, qsizetype position) {
+  return text.at(position) == u'\n' && (position == 0 || text.at(position - 1) != u'\r');
+}
+
+}  // namespace
+
+const QStringList& meetingHosts() {
+  static const QStringList hosts{
+      "teams.microsoft.com", "events.teams.microsoft.com", "teams.live.com", "meet.google.com",
+      "zoom.us/",            "zoomgov.com/",               "webex.com",      "gotomeeting.com",
+      "global.gotomeeting.com", "bluejeans.com",           "whereby.com",    "ringcentral.com",
+      "chime.aws",           "8x8.vc"};
+  return hosts;
+}
+
+const QStringList& meetingKeywords() {
+  static const QStringList keywords{"teams",          "zoom",          "google meet",  "meet.google",
+                                    "webex",          "teleconference", "video conference",
+                                    "videoconference", "webinar",      "join meeting", "join event",
+                                    "join here",      "join link"};
+  return keywords;
+}
+
+QString linkContext(const QUrl& link, const QString& text) {
+  const std::optional<Occurrence> occurrence = firstOccurrence(link, text);
+  if (!occurrence) return QString();
+  const QList<qsizetype> boundaries = graphemeBoundaries(occurrence->lowerText);
+  // Character positions of the occurrence, widened to whole characters.
+  const qsizetype first = std::upper_bound(boundaries.begin(), boundaries.end(), occurrence->start) - boundaries.begin() - 1;
+  const qsizetype last = std::lower_bound(boundaries.begin(), boundaries.end(), occurrence->end) - boundaries.begin();
+  const qsizetype from = boundaries[std::max<qsizetype>(0, first - contextReach)];
+  const qsizetype to = boundaries[std::min(boundaries.size() - 1, last + contextReach)];
+  return occurrence->lowerText.mid(from, to - from);
+}
+
+QString linkLine(const QUrl& link, const QString& text) {
+  const std::optional<Occurrence> occurrence = firstOccurrence(link, text);
+  if (!occurrence) return QString();
+  const QString& lower = occurrence->lowerText;
+  qsizetype from = occurrence->start;
+  while (from > 0 && !endsLine(lower, from - 1)) --from;
+  qsizetype to = occurrence->end;
+  while (to < lower.size() && !endsLine(lower, to)) ++to;
+  return lower.mid(from, to - from);
+}
+
+int linkScore(const QUrl& link, const QString& text) {
+  const LinkTexts texts = linkTextsOf(link);
+  const QString context = linkContext(link, text);
+  const QString line = linkLine(link, text);
+  int score = 0;
+  if (containsAnyOf(texts.linkText, meetingHosts())) score += meetingHostWeight;
+  if (containsAnyOf(texts.linkText + u' ' + context, meetingKeywords())) score += meetingKeywordWeight;
+  if (containsAnyOf(texts.pathText, meetingPathWords)) score += meetingPathWeight;
+  if (containsAnyOf(context, joinWords)) score += joinWordWeight;
+  if (containsAnyOf(texts.linkText + u' ' + line, footerWords)) score += footerWordWeight;
+  return score;
+}
+
+std::optional<QUrl> selectEventLink(const QList<QUrl>& links, const QString& text) {
+  QList<EventURLCandidate> candidates;
+  for (qsizetype i = 0; i < links.size(); ++i) {
+    if (isWebLink(links[i])) candidates.append({links[i], linkScore(links[i], text), i});
+  }
+  if (candidates.isEmpty()) {
+    if (links.isEmpty()) return std::nullopt;
+    return links.first();
+  }
+  std::sort(candidates.begin(), candidates.end(), [](const EventURLCandidate& a, const EventURLCandidate& b) {
+    return a.score != b.score ? a.score > b.score : a.index < b.index;
+  });
+  return candidates.first().url;
+}
+
+}  // namespace quorbel

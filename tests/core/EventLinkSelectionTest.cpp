@@ -1,0 +1,95 @@
+#include "core/EventLinkSelection.h"
+
+#include <gtest/gtest.h>
+
+namespace quorbel {
+namespace {
+
+QUrl url(const char* text) {
+  return QUrl(QString::fromUtf8(text));
+}
+
+TEST(EventLinkSelectionTest, MeetingLinkBeatsFooterLinkShownFirst) {
+  const QString text = QStringLiteral(
+      "View in browser: https://news.example.com/v/1\n"
+      "Weekly sync\n"
+      "Microsoft Teams meeting https://teams.microsoft.com/l/meetup-join/abc\n");
+  const QList<QUrl> links{url("https://news.example.com/v/1"), url("https://teams.microsoft.com/l/meetup-join/abc")};
+  EXPECT_EQ(linkScore(links[0], text), 60 + 25 - 80);  // "teams" and "meeting" are within 300 characters
+  EXPECT_EQ(linkScore(links[1], text), 120 + 60 + 35 + 25);
+  EXPECT_EQ(selectEventLink(links, text), links[1]);
+}
+
+TEST(EventLinkSelectionTest, ScoresEachTableOnce) {
+  struct Case {
+    const char* link;
+    const char* text;
+    int score;
+  };
+  const Case cases[] = {
+      // A meeting host that carries a footer word in its query still loses 80.
+      {"https://zoom.us/j/1?unsubscribe=1", "", 120 + 60 + 35 - 80},
+      // Slash-terminated entries need a path after the host; the keyword still counts.
+      {"https://acme.zoom.us?pwd=1", "", 60},
+      {"https://acme.zoom.us/j/1", "", 120 + 60 + 35},
+      // The government Zoom and 8x8 hosts.
+      {"https://zoomgov.com/j/9", "", 120 + 60 + 35},
+      {"https://8x8.vc/company/room", "", 120},
+      // Context reaches 300 characters, the footer line only its own line.
+      {"https://example.com/a", "join us\nhttps://example.com/a\nunsubscribe", 25},
+      {"https://example.com/a", "https://example.com/a unsubscribe", -80},
+      // A carriage return before a line feed does not end the line.
+      {"https://example.com/a", "https://example.com/a\r\nunsubscribe", -80},
+      // A link that does not occur in the text has no context.
+      {"https://example.com/meeting", "join the meeting at example.com/meeting", 35},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(linkScore(url(c.link), QString::fromUtf8(c.text)), c.score) << c.link << " in " << c.text;
+  }
+}
+
+TEST(EventLinkSelectionTest, ContextIsCountedInUserPerceivedCharacters) {
+  const QUrl link = url("https://example.com/x");
+  // Accented letters of two code units each: "join" ends up 300 or 301 characters before the link.
+  const auto textWith = [&](int accents) {
+    return QStringLiteral("join") + QStringLiteral("e\u0301").repeated(accents) + link.toString();
+  };
+  EXPECT_TRUE(linkContext(link, textWith(296)).startsWith(u"join"));
+  EXPECT_EQ(linkScore(link, textWith(296)), 25);
+  EXPECT_TRUE(linkContext(link, textWith(297)).startsWith(u"oin"));
+  EXPECT_EQ(linkScore(link, textWith(297)), 0);
+  EXPECT_EQ(linkContext(link, link.toString() + QStringLiteral("x").repeated(301)),
+            link.toString() + QStringLiteral("x").repeated(300));
+  EXPECT_EQ(linkContext(link, QStringLiteral("no link here")), QString());
+}
+
+TEST(EventLinkSelectionTest, FindsPercentEscapedLinksThroughTheirDecodedForm) {
+  const QUrl link = QUrl(QStringLiteral("https://example.com/caf%C3%A9"));
+  const QString text = QString::fromUtf8("Join us: https://example.com/caf\u00e9\nfooter");
+  EXPECT_EQ(linkLine(link, text), QString::fromUtf8("join us: https://example.com/caf\u00e9"));
+  EXPECT_EQ(linkScore(link, text), 25);
+}
+
+TEST(EventLinkSelectionTest, EqualScoresKeepTheEarlierLink) {
+  const QList<QUrl> links{url("https://a.example.com/"), url("https://b.example.com/")};
+  EXPECT_EQ(selectEventLink(links, QString()), links[0]);
+}
+
+TEST(EventLinkSelectionTest, FallsBackToTheFirstLinkOfAnyScheme) {
+  const QUrl mail = url("mailto:anna@example.com");
+  EXPECT_EQ(selectEventLink({mail, url("ftp://example.com/f")}, QString()), mail);
+  EXPECT_EQ(selectEventLink({}, QStringLiteral("text")), std::nullopt);
+  // A single web link is chosen however badly it scores.
+  const QUrl footer = url("https://example.com/unsubscribe");
+  EXPECT_EQ(selectEventLink({mail, footer}, QString()), footer);
+  EXPECT_EQ(selectEventLink({url("HTTPS://EXAMPLE.COM/")}, QString()), url("https://example.com/"));
+}
+
+TEST(EventLinkSelectionTest, MeetingTablesHaveTheirFixedSizes) {
+  EXPECT_EQ(meetingHosts().size(), 14);
+  EXPECT_EQ(meetingKeywords().size(), 13);
+  for (const QString& host : meetingHosts()) EXPECT_EQ(host, host.toLower());
+}
+
+}  // namespace
+}  // namespace quorbel

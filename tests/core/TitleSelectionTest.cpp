@@ -1,0 +1,95 @@
+#include "core/OCRDocument.h"
+#include "core/TitleSelection.h"
+
+#include <gtest/gtest.h>
+
+namespace quorbel {
+namespace {
+
+QString titleOf(const QString& text, const QList<std::optional<QString>>& excluded = {std::nullopt, std::nullopt, std::nullopt}) {
+  return selectTitle(documentFromText(text).lines, excluded);
+}
+
+struct TitleCase {
+  const char* text;
+  const char* title;
+};
+
+class TitleSelectionCases : public testing::TestWithParam<TitleCase> {};
+
+TEST_P(TitleSelectionCases, TakesTheFirstTitleLikeLine) {
+  EXPECT_EQ(titleOf(QString::fromUtf8(GetParam().text)), QString::fromUtf8(GetParam().title));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, TitleSelectionCases,
+    testing::Values(
+        // Wrapped title-case lines join; a time line ends the group.
+        TitleCase{"Team Offsite\nPlanning Day\nFriday 3pm", "Team Offsite Planning Day"},
+        // At most three lines join.
+        TitleCase{"Annual General\nMeeting Of The\nBoard And Staff\nAnd Friends Too", "Annual General Meeting Of The Board And Staff"},
+        // Generic headings in any letter case and labels are skipped.
+        TitleCase{"CALENDAR Invitation\nDesign Review", "Design Review"},
+        TitleCase{"Agenda\nFrom: Anna\nFromage tasting", "Fromage tasting"},
+        // Length limits count user-perceived characters.
+        TitleCase{"ab\nabc", "abc"},
+        TitleCase{"e\u0301e\u0301\nOK!", "OK!"},
+        // Addresses need leading digits and a street word.
+        TitleCase{"10 Downing Street\n10 Ideas", "10 Ideas"},
+        TitleCase{"Main Street Cafe", "Main Street Cafe"},
+        // Day and month names only count beside a digit, also inside words.
+        TitleCase{"Meeting on Friday", "Meeting on Friday"},
+        TitleCase{"Friday 12\nMaybe 2 options\nKickoff", "Kickoff"},
+        // Date fragments: digits without letters, and texts led by a fragment word.
+        TitleCase{"12/03\nToday only\nPM sync\nTodays News", "Todays News"},
+        // A following lower-case line does not continue the title.
+        TitleCase{"Quarterly Review\nplease bring your laptop", "Quarterly Review"},
+        // Lines apart by a blank line are not joined.
+        TitleCase{"Quarterly Review\n\nBudget Planning Session", "Quarterly Review"},
+        // Stray separators at both ends are trimmed away.
+        TitleCase{" | -- Launch Party --: ", "Launch Party"},
+        // A continuation with a colon or too few capitalised words stops the group.
+        TitleCase{"Launch Party\nNote: Bring Snacks", "Launch Party"},
+        TitleCase{"Launch Party\nWith the team and friends", "Launch Party"},
+        // Upper-case words and numbers count as capitalised.
+        TitleCase{"Release Party\nIOS 18 and macOS", "Release Party IOS 18 and macOS"}));
+
+TEST(TitleSelectionTest, FallsBackToUntitledEvent) {
+  EXPECT_EQ(selectTitle({}, {std::nullopt, std::nullopt, std::nullopt}), QStringLiteral("Untitled Event"));
+  EXPECT_EQ(titleOf(QStringLiteral("Agenda\n10:00 - 11:00\nx")), QStringLiteral("Untitled Event"));
+  EXPECT_EQ(titleOf(QString(91, u'a')), QStringLiteral("Untitled Event"));
+  EXPECT_EQ(titleOf(QString(90, u'a')), QString(90, u'a'));
+}
+
+TEST(TitleSelectionTest, CutsExcludedTextsOutOfLinesIgnoringCase) {
+  const QString text = QStringLiteral(
+      "Design Review - MARCH 4 at 10am | Room 4.2 - HTTPS://Zoom.us/j/123\nDetails follow");
+  EXPECT_EQ(titleOf(text, {QStringLiteral("March 4 at 10am"), QStringLiteral("Room 4.2"), QStringLiteral("https://zoom.us/j/123")}),
+            QStringLiteral("Design Review"));
+  // Each line of a multi-line excluded text is cut on its own; absent texts cut nothing.
+  EXPECT_EQ(titleOf(QStringLiteral("Town Hall, Main Building, Floor 3"),
+                    {std::nullopt, QStringLiteral(" Main Building\r\nFloor 3 "), std::nullopt}),
+            QStringLiteral("Town Hall"));
+}
+
+TEST(TitleSelectionTest, JoinedTitleStaysWithin120Characters) {
+  const QString first = QStringLiteral("Alpha ") + QString(54, u'B');   // 60 characters
+  const QString second = QStringLiteral("Gamma ") + QString(53, u'D');  // 59 characters, 120 joined
+  const QString third = QStringLiteral("Epsilon Zeta");
+  EXPECT_EQ(titleOf(first + u'\n' + second), first + u' ' + second);
+  EXPECT_EQ(titleOf(first + u'\n' + second + u'X'), first);
+  EXPECT_EQ(titleOf(first + u'\n' + second + u'\n' + third), first + u' ' + second);
+}
+
+TEST(TitleSelectionTest, TitleContinuationCountsCapitalisedWords) {
+  EXPECT_TRUE(isTitleContinuation(QStringLiteral("Big Day out")));
+  EXPECT_FALSE(isTitleContinuation(QStringLiteral("Big day out now")));  // 1 of 4
+  EXPECT_TRUE(isTitleContinuation(QString::fromUtf8("\u00c9cole Normale")));
+  EXPECT_TRUE(isTitleContinuation(QStringLiteral("E\u0301cole Normale")));  // decomposed accent stays in the word
+  EXPECT_FALSE(isTitleContinuation(QStringLiteral("--- ...")));
+  EXPECT_FALSE(isTitleContinuation(QStringLiteral("Meet At 9am Sharp")));
+  EXPECT_FALSE(isTitleContinuation(QStringLiteral("12 Rose Ave Entrance")));
+}
+
+}  // namespace
+}  // namespace quorbel
