@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/DataDetecting.h"
+#include "core/EventDraft.h"
+#include "core/MeetingLinkResolving.h"
+#include "core/OCRDocument.h"
+
+#include <QFuture>
+
+#include <memory>
+
+namespace quorbel {
+
+// Replaces a draft's link by the direct meeting link that a wrapped, shortened
+// or redirecting link in the draft or its text leads to.
+class EventURLResolutionService {
+ public:
+  EventURLResolutionService(std::shared_ptr<const MeetingLinkResolving> resolver,
+                            std::shared_ptr<const DataDetecting> detector, int maximumCandidateCount)
+      : resolver_(std::move(resolver)), detector_(std::move(detector)), maximumCandidateCount_(maximumCandidateCount) {}
+
+  // Candidates are chosen on the calling thread; they are resolved one after
+  // the other on the thread pool. Never fails: the draft comes back unchanged
+  // when nothing resolves.
+  QFuture<EventDraft> resolveMeetingLink(EventDraft draft, const OCRDocument& document) const;
+
+ private:
+  std::shared_ptr<const MeetingLinkResolving> resolver_;
+  std::shared_ptr<const DataDetecting> detector_;
+  int maximumCandidateCount_;
+};
+
+}  // namespace quorbel
