@@ -1,5 +1,7 @@
 #include "LocalHttpServer.h"
 
+#include "links/DestinationAddress.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -58,6 +60,17 @@ void sendAll(int descriptor, const std::string& data) {
 }  // namespace
 
 HttpReply redirectTo(const std::string& location) { return {302, {{"Location", location}}, "moved elsewhere", false}; }
+
+bool isAddress(const sockaddr* address, socklen_t length, const char* text) {
+  if (address->sa_family != AF_INET || length < sizeof(sockaddr_in)) return false;
+  in_addr wanted{};
+  inet_pton(AF_INET, text, &wanted);
+  return reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr == wanted.s_addr;
+}
+
+bool publicOrTestServer(const sockaddr* address, socklen_t length) {
+  return isPublicAddress(address, length) || isAddress(address, length, "127.0.0.1");
+}
 
 LocalHttpServer::LocalHttpServer(const std::string& address) : address_(address) {
   listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);

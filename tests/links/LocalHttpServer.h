@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/socket.h>
+
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -57,5 +59,11 @@ class LocalHttpServer {
 
 // A 302 to `location`.
 HttpReply redirectTo(const std::string& location);
+
+// True when the address is the IPv4 address written as `text`.
+bool isAddress(const sockaddr* address, socklen_t length, const char* text);
+
+// The shipped destination rule, plus the test server's default address 127.0.0.1.
+bool publicOrTestServer(const sockaddr* address, socklen_t length);
 
 }  // namespace quorbel

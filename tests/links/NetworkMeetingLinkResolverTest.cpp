@@ -1,27 +1,12 @@
 #include "LocalHttpServer.h"
 #include "links/NetworkMeetingLinkResolver.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-
 #include <gtest/gtest.h>
 
 namespace quorbel {
 namespace {
 
 std::optional<QUrl> urlOf(const std::string& text) { return QUrl(QString::fromStdString(text)); }
-
-bool isAddress(const sockaddr* address, socklen_t length, const char* text) {
-  if (address->sa_family != AF_INET || length < sizeof(sockaddr_in)) return false;
-  in_addr wanted{};
-  inet_pton(AF_INET, text, &wanted);
-  return reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr == wanted.s_addr;
-}
-
-// The shipped rule, plus the test server's own address.
-bool publicOrTestServer(const sockaddr* address, socklen_t length) {
-  return isPublicAddress(address, length) || isAddress(address, length, "127.0.0.1");
-}
 
 class NetworkMeetingLinkResolverTest : public testing::Test {
  protected:
