@@ -93,6 +93,10 @@ const QStringList& meetingKeywords() {
   return keywords;
 }
 
+bool isKnownMeetingLink(const QUrl& link) {
+  return isWebLink(link) && containsAnyOf(linkTextsOf(link).linkText, meetingHosts());
+}
+
 QString linkContext(const QUrl& link, const QString& text) {
   const std::optional<Occurrence> occurrence = firstOccurrence(link, text);
   if (!occurrence) return QString();
@@ -121,7 +125,7 @@ int linkScore(const QUrl& link, const QString& text) {
   const QString context = linkContext(link, text);
   const QString line = linkLine(link, text);
   int score = 0;
-  if (containsAnyOf(texts.linkText, meetingHosts())) score += meetingHostWeight;
+  if (isKnownMeetingLink(link)) score += meetingHostWeight;
   if (containsAnyOf(texts.linkText + u' ' + context, meetingKeywords())) score += meetingKeywordWeight;
   if (containsAnyOf(texts.pathText, meetingPathWords)) score += meetingPathWeight;
   if (containsAnyOf(context, joinWords)) score += joinWordWeight;

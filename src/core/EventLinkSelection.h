@@ -15,6 +15,10 @@ const QStringList& meetingHosts();
 // Words that mark a meeting in a link or around it, lower case.
 const QStringList& meetingKeywords();
 
+// A web link whose text (also percent-decoded, so a link wrapped in another
+// link's query counts) names a meeting host.
+bool isKnownMeetingLink(const QUrl& link);
+
 // The web link that most looks like the event's meeting link; the first link
 // of any scheme when there is no web link; nothing for an empty list.
 std::optional<QUrl> selectEventLink(const QList<QUrl>& links, const QString& text);

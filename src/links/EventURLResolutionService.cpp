@@ -1,5 +1,6 @@
 #include "links/EventURLResolutionService.h"
 
+#include "core/LinkText.h"
 #include "links/MeetingLinkRules.h"
 
 #include <QtConcurrent/QtConcurrentRun>
@@ -19,7 +20,7 @@ QFuture<EventDraft> EventURLResolutionService::resolveMeetingLink(EventDraft dra
       draft.url = resolved;
       draft.sources[EventField::url] = FieldSource::heuristic(
           QStringLiteral("resolved meeting link"),
-          candidate.toString(QUrl::FullyEncoded) + QStringLiteral(" -> ") + resolved->toString(QUrl::FullyEncoded));
+          absoluteString(candidate) + QStringLiteral(" -> ") + absoluteString(*resolved));
       return draft;
     }
     return draft;

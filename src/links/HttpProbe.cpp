@@ -1,5 +1,7 @@
 #include "links/HttpProbe.h"
 
+#include "core/LinkText.h"
+
 #include <curl/curl.h>
 
 #include <memory>
@@ -58,7 +60,7 @@ std::optional<QUrl> request(const QUrl& url, bool headOnly, double timeoutSecond
   Transfer transfer{curl, allowed};
   std::unique_ptr<curl_slist, CurlDeleter> headers(curl_slist_append(nullptr, "Cache-Control: no-cache"));
 
-  const QByteArray address = url.toString(QUrl::FullyEncoded).toUtf8();
+  const QByteArray address = absoluteString(url).toUtf8();
   curl_easy_setopt(curl, CURLOPT_URL, address.constData());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");

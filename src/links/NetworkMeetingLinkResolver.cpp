@@ -1,6 +1,7 @@
 #include "links/NetworkMeetingLinkResolver.h"
 
-#include "links/KnownMeetingLink.h"
+#include "core/EventLinkSelection.h"
+#include "core/LinkText.h"
 #include "links/MeetingLinkRules.h"
 
 namespace quorbel {
