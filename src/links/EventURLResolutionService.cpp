@@ -2,10 +2,18 @@
 
 #include "core/LinkText.h"
 #include "links/MeetingLinkRules.h"
+#include "links/NetworkMeetingLinkResolver.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace quorbel {
+
+namespace {
+
+constexpr double requestTimeoutSeconds = 4.0;
+constexpr int maximumCandidateCount = 5;
+
+}  // namespace
 
 QFuture<EventDraft> EventURLResolutionService::resolveMeetingLink(EventDraft draft,
                                                                   const OCRDocument& document) const {
@@ -25,6 +33,11 @@ QFuture<EventDraft> EventURLResolutionService::resolveMeetingLink(EventDraft dra
     }
     return draft;
   });
+}
+
+EventURLResolutionService makeEventURLResolutionService(const DataDetecting& detector) {
+  return EventURLResolutionService(std::make_shared<NetworkMeetingLinkResolver>(requestTimeoutSeconds), detector,
+                                   maximumCandidateCount);
 }
 
 }  // namespace quorbel

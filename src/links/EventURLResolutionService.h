@@ -15,9 +15,10 @@ namespace quorbel {
 // or redirecting link in the draft or its text leads to.
 class EventURLResolutionService {
  public:
-  EventURLResolutionService(std::shared_ptr<const MeetingLinkResolving> resolver,
-                            std::shared_ptr<const DataDetecting> detector, int maximumCandidateCount)
-      : resolver_(std::move(resolver)), detector_(std::move(detector)), maximumCandidateCount_(maximumCandidateCount) {}
+  // The detector finds the text's links; it is used on the calling thread only.
+  EventURLResolutionService(std::shared_ptr<const MeetingLinkResolving> resolver, const DataDetecting& detector,
+                            int maximumCandidateCount)
+      : resolver_(std::move(resolver)), detector_(&detector), maximumCandidateCount_(maximumCandidateCount) {}
 
   // Candidates are chosen on the calling thread; they are resolved one after
   // the other on the thread pool. Never fails: the draft comes back unchanged
@@ -26,8 +27,12 @@ class EventURLResolutionService {
 
  private:
   std::shared_ptr<const MeetingLinkResolving> resolver_;
-  std::shared_ptr<const DataDetecting> detector_;
+  const DataDetecting* detector_;
   int maximumCandidateCount_;
 };
+
+// The service the system uses: links are resolved over HTTP, connecting to
+// public addresses only, with 4 seconds per request and at most 5 candidates.
+EventURLResolutionService makeEventURLResolutionService(const DataDetecting& detector);
 
 }  // namespace quorbel

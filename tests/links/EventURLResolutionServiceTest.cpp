@@ -46,6 +46,8 @@ class TableResolver final : public MeetingLinkResolving {
   mutable QList<QThread*> threads_;
 };
 
+const WrittenLinks detector;
+
 EventDraft draftWithUrl(std::optional<QUrl> url) {
   EventDraft draft = blankDraft(QStringLiteral("notes"));
   draft.url = std::move(url);
@@ -59,7 +61,7 @@ struct Resolution {
 
 Resolution run(const QString& text, std::optional<QUrl> draftUrl, std::map<QString, QString> answers = {}) {
   const auto resolver = std::make_shared<TableResolver>(std::move(answers));
-  const EventURLResolutionService service(resolver, std::make_shared<WrittenLinks>(), 5);
+  const EventURLResolutionService service(resolver, detector, 5);
   EventDraft result = service.resolveMeetingLink(draftWithUrl(std::move(draftUrl)), documentFromText(text)).result();
   return {std::move(result), resolver->asked()};
 }
@@ -109,7 +111,7 @@ TEST(EventURLResolutionServiceTest, ResolvingToTheCurrentLinkStopsWithoutChange)
   draft.sources[EventField::url] = FieldSource::dataDetector(QStringLiteral("https://zoom.us/j/1"));
   const auto resolver = std::make_shared<TableResolver>(std::map<QString, QString>{
       {"https://zoom.us/j/1", "https://zoom.us/j/1"}, {"https://bit.ly/x", "https://zoom.us/j/2"}});
-  const EventURLResolutionService service(resolver, std::make_shared<WrittenLinks>(), 5);
+  const EventURLResolutionService service(resolver, detector, 5);
   EXPECT_EQ(service.resolveMeetingLink(draft, documentFromText(QStringLiteral("https://bit.ly/x"))).result(), draft);
   EXPECT_EQ(resolver->asked(), QStringList({"https://zoom.us/j/1"}));
   EXPECT_EQ(run(QStringLiteral("https://bit.ly/none"), std::nullopt).result, draftWithUrl(std::nullopt));
@@ -117,7 +119,7 @@ TEST(EventURLResolutionServiceTest, ResolvingToTheCurrentLinkStopsWithoutChange)
 
 TEST(EventURLResolutionServiceTest, ResolutionRunsOffTheCallingThread) {
   const auto resolver = std::make_shared<TableResolver>(std::map<QString, QString>{});
-  const EventURLResolutionService service(resolver, std::make_shared<WrittenLinks>(), 5);
+  const EventURLResolutionService service(resolver, detector, 5);
   const QFuture<EventDraft> future =
       service.resolveMeetingLink(draftWithUrl(std::nullopt), documentFromText(QStringLiteral("https://bit.ly/a")));
   // Polled rather than waited for: waiting may run a task that has not started on the waiting thread.
@@ -133,7 +135,7 @@ TEST(EventURLResolutionServiceTest, ResolvesOverHttpIntoTheDraft) {
   server.route("/wc/join?target=https%3A%2F%2Fteams.microsoft.com%2Fl%2Fmeetup-join%2F42", {200, {}, {}, false});
   const auto resolver = std::make_shared<NetworkMeetingLinkResolver>(4.0, publicOrTestServer);
   const QString invite = QString::fromStdString(server.url("/invite"));
-  const EventURLResolutionService service(resolver, std::make_shared<WrittenLinks>(), 5);
+  const EventURLResolutionService service(resolver, detector, 5);
   const EventDraft result =
       service.resolveMeetingLink(draftWithUrl(QUrl(invite)), documentFromText(QStringLiteral("Join here: ") + invite))
           .result();
@@ -141,6 +143,18 @@ TEST(EventURLResolutionServiceTest, ResolvesOverHttpIntoTheDraft) {
   EXPECT_EQ(result.sources.at(EventField::url).text,
             invite + QStringLiteral(" -> https://teams.microsoft.com/l/meetup-join/42"));
   EXPECT_EQ(server.requests().size(), 2u);
+}
+
+TEST(EventURLResolutionServiceTest, ShippedServiceConnectsToNoLoopbackServer) {
+  LocalHttpServer server;
+  server.route("/invite", redirectTo("/room/zoom.us/j/3"));
+  const QString invite = QString::fromStdString(server.url("/invite"));
+  const EventDraft draft = draftWithUrl(QUrl(invite));
+  EXPECT_EQ(makeEventURLResolutionService(detector)
+                .resolveMeetingLink(draft, documentFromText(QStringLiteral("Join meeting: ") + invite))
+                .result(),
+            draft);
+  EXPECT_EQ(server.connectionCount(), 0);
 }
 
 }  // namespace
