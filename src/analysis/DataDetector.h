@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/DataDetecting.h"
+
+namespace quorbel {
+
+// Our own detector of dates, postal addresses and links. It scans the text
+// once, keeps the matches that do not overlap an earlier or longer one, and
+// reports them in text order; a second pass adds plain web links it missed.
+class DataDetector final : public DataDetecting {
+ public:
+  DataDetectionResult detectDataItems(const QString& text, Instant referenceDate) const override;
+};
+
+}  // namespace quorbel

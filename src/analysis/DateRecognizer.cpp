@@ -1,0 +1,315 @@
+#include "analysis/DateRecognizer.h"
+
+#include "core/TextRules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace quorbel {
+
+namespace {
+
+const QString weekdayNames = QStringLiteral(
+    "monday|tuesday|wednesday|thursday|friday|saturday|sunday|mon|tues|tue|wed|thurs|thur|thu|fri|sat|sun");
+// Standing alone, short names such as "sat" are too often plain words.
+const QString fullWeekdayNames = QStringLiteral("monday|tuesday|wednesday|thursday|friday|saturday|sunday");
+const QString monthNames = QStringLiteral(
+    "january|february|march|april|may|june|july|august|september|october|november|december|"
+    "jan|feb|mar|apr|jun|jul|aug|sept|sep|oct|nov|dec");
+const QStringList monthPrefixes{"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec"};
+const QStringList weekdayPrefixes{"su", "mo", "tu", "we", "th", "fr", "sa"};  // ICU numbers them from 1
+
+// An optional weekday before a date, as in "Tue, 4 March" (group 1).
+const QString weekdayPrefix = QStringLiteral("(?:\\b(") + weekdayNames + QStringLiteral(")\\.?,?[ \\t]+)?");
+// Digits that are not part of a longer number, version or path.
+const QString numberStart = QStringLiteral("(?<![\\w.\\-/])");
+const QString numberEnd = QStringLiteral("(?![\\d/\\-]|\\.\\d)");
+
+const QString clockPattern = QStringLiteral(
+    "(?:\\d{1,2}(?::[0-5]\\d){0,2}[ \\t]*(?:[ap]\\.[ \\t]?m\\.|[ap][ \\t]?m\\b)"
+    "|\\d{1,2}:[0-5]\\d(?::[0-5]\\d)?(?![\\d:])|noon|midnight)");
+const QString rangeStartPattern = QStringLiteral("(?:") + clockPattern + QStringLiteral("|\\d{1,2}(?::[0-5]\\d)?(?![\\d:]))");
+const QString timeConnector = QString::fromUtf8(
+    "(?:T|,?[ \\t]*(?:(?:at|from|starting at|@)[ \\t]*|[\\-\u2013\u2014|][ \\t]*)?)");
+const QString rangeSeparator = QString::fromUtf8("[ \\t]*(?:-|\u2013|\u2014|to|until|till)[ \\t]*");
+
+constexpr int secondsPerHour = 3600;
+const ClockTime noon{12, 0, 0};
+
+struct DatePhrase {
+  DateRecognizer::FormKind kind = DateRecognizer::FormKind::monthFirst;
+  qsizetype start = 0;
+  qsizetype end = 0;
+  std::optional<int> year;
+  int month = 0;
+  int day = 0;
+  int dayOffset = 0;
+  int weekday = 0;
+  bool needsTime = false;
+};
+
+struct Clock {
+  ClockTime time;
+  std::optional<QChar> meridiem;  // 'a' or 'p'
+  bool bare = false;               // an hour with neither minutes nor am/pm
+};
+
+struct TimePhrase {
+  qsizetype from = 0;
+  qsizetype to = 0;
+  ClockTime start;
+  std::optional<ClockTime> finish;
+};
+
+int monthNumber(const QString& name) {
+  return static_cast<int>(monthPrefixes.indexOf(lowercased(name).left(3))) + 1;
+}
+
+int weekdayNumber(const QString& name) {
+  return static_cast<int>(weekdayPrefixes.indexOf(lowercased(name).left(2))) + 1;
+}
+
+int yearNumber(const QString& digits) {
+  const int year = digits.toInt();
+  return digits.size() == 2 ? 2000 + year : year;
+}
+
+DatePhrase readPhrase(DateRecognizer::FormKind kind, const RegexMatch& match) {
+  using Kind = DateRecognizer::FormKind;
+  DatePhrase phrase{kind, match.start, match.start + match.length};
+  const QStringList& g = match.groups;
+  const auto optionalYear = [](const QString& digits) {
+    return digits.isEmpty() ? std::nullopt : std::optional<int>(yearNumber(digits));
+  };
+  switch (kind) {
+    case Kind::monthFirst:
+      phrase.month = monthNumber(g[2]);
+      phrase.day = g[3].toInt();
+      phrase.year = optionalYear(g[4]);
+      break;
+    case Kind::dayFirst:
+      phrase.day = g[2].toInt();
+      phrase.month = monthNumber(g[3]);
+      phrase.year = optionalYear(g[4]);
+      break;
+    case Kind::isoNumeric:
+      phrase.year = g[2].toInt();
+      phrase.month = g[3].toInt();
+      phrase.day = g[4].toInt();
+      break;
+    case Kind::slashed: {
+      // Month first, as in American invitations, unless only day first makes sense.
+      const int first = g[2].toInt();
+      const int second = g[3].toInt();
+      const bool dayFirst = first > 12 && second <= 12;
+      phrase.month = dayFirst ? second : first;
+      phrase.day = dayFirst ? first : second;
+      phrase.year = optionalYear(g[4]);
+      phrase.needsTime = !phrase.year;
+      break;
+    }
+    case Kind::dotted:
+      phrase.day = g[2].toInt();
+      phrase.month = g[3].toInt();
+      phrase.year = g[4].toInt();
+      break;
+    case Kind::relativeDay:
+      phrase.dayOffset = lowercased(g[1]) == u"tomorrow" ? 1 : 0;
+      phrase.needsTime = true;
+      break;
+    case Kind::weekday:
+      phrase.weekday = weekdayNumber(g[1]);
+      phrase.needsTime = true;
+      break;
+  }
+  return phrase;
+}
+
+std::optional<ClockTime> withMeridiem(const ClockTime& time, std::optional<QChar> meridiem) {
+  if (!meridiem) {
+    if (time.hour > 23) return std::nullopt;
+    return time;
+  }
+  if (time.hour < 1 || time.hour > 12) return std::nullopt;
+  ClockTime result = time;
+  result.hour = time.hour % 12 + (*meridiem == u'p' ? 12 : 0);
+  return result;
+}
+
+int secondsOfDay(const ClockTime& time) {
+  return time.hour * secondsPerHour + time.minute * 60 + time.second;
+}
+
+std::optional<ClockTime> resolvedStart(Clock start, const Clock& finish) {
+  if (start.meridiem || !finish.meridiem) return withMeridiem(start.time, start.meridiem);
+  // "10-11am", "11-1pm": the start takes the end's half of the day unless that puts it after the end.
+  const std::optional<ClockTime> end = withMeridiem(finish.time, finish.meridiem);
+  const std::optional<ClockTime> same = withMeridiem(start.time, finish.meridiem);
+  if (!end || !same) return std::nullopt;
+  if (secondsOfDay(*same) <= secondsOfDay(*end)) return same;
+  return withMeridiem(start.time, *finish.meridiem == u'a' ? u'p' : u'a');
+}
+
+std::optional<ClockTime> resolvedFinish(const ClockTime& start, const Clock& finish, bool startHadMeridiem) {
+  std::optional<ClockTime> end = withMeridiem(finish.time, finish.meridiem);
+  // "2pm - 3:30" means half past three in the afternoon.
+  if (end && !finish.meridiem && startHadMeridiem && end->hour < 12 && secondsOfDay(*end) < secondsOfDay(start) &&
+      secondsOfDay(*end) + 12 * secondsPerHour > secondsOfDay(start)) {
+    end->hour += 12;
+  }
+  return end;
+}
+
+}  // namespace
+
+std::optional<DateRecognizer> DateRecognizer::create() {
+  const QString prefix = QStringLiteral("(?i)") + weekdayPrefix;
+  const QList<std::pair<FormKind, QString>> sources{
+      {FormKind::monthFirst, prefix + QStringLiteral("\\b(") + monthNames +
+                                 QStringLiteral(")\\.?[ \\t]+(\\d{1,2})(?:st|nd|rd|th)?\\b(?:,?[ \\t]+(\\d{4})\\b)?")},
+      {FormKind::dayFirst, prefix + QStringLiteral("\\b(\\d{1,2})(?:st|nd|rd|th)?[ \\t]+(?:of[ \\t]+)?(") + monthNames +
+                               QStringLiteral(")\\b\\.?(?:,?[ \\t]+(\\d{4})\\b)?")},
+      {FormKind::isoNumeric, prefix + numberStart + QStringLiteral("(\\d{4})-(\\d{2})-(\\d{2})") + numberEnd},
+      {FormKind::slashed, prefix + numberStart + QStringLiteral("(\\d{1,2})/(\\d{1,2})(?:/(\\d{4}|\\d{2}))?") + numberEnd},
+      {FormKind::dotted, prefix + numberStart + QStringLiteral("(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})") + numberEnd},
+      {FormKind::relativeDay, QStringLiteral("(?i)\\b(today|tomorrow|tonight)\\b")},
+      {FormKind::weekday, QStringLiteral("(?i)\\b(") + fullWeekdayNames + QStringLiteral(")\\b")},
+  };
+  std::vector<Form> forms;
+  for (const auto& [kind, source] : sources) {
+    std::optional<IcuRegex> pattern = IcuRegex::compile(source);
+    if (!pattern) return std::nullopt;
+    forms.push_back({kind, std::move(*pattern)});
+  }
+  std::optional<IcuRegex> timePart = IcuRegex::compile(QStringLiteral("(?i)") + timeConnector + QStringLiteral("(") +
+                                                       rangeStartPattern + QStringLiteral(")(?:") + rangeSeparator +
+                                                       QStringLiteral("(") + clockPattern + QStringLiteral("))?"));
+  // A time written before its date: "noon on March 5", "3pm next Tuesday", "10:00 AM, 4 March 2025".
+  std::optional<IcuRegex> leadingTime = IcuRegex::compile(
+      QStringLiteral("(?i)(?<![\\w:.])(") + rangeStartPattern + QStringLiteral(")(?:") + rangeSeparator +
+      QStringLiteral("(") + clockPattern +
+      QStringLiteral("))?(?:[ \\t]*,[ \\t]*|[ \\t]+on[ \\t]+|[ \\t]+)(?:(?:next|this|on)[ \\t]+)?"));
+  std::optional<IcuRegex> clock = IcuRegex::compile(QStringLiteral(
+      "(?i)^(?:(noon)|(midnight)|(\\d{1,2})(?::(\\d{2}))?(?::(\\d{2}))?[ \\t]*(?:([ap])\\.?[ \\t]?m\\.?)?)$"));
+  if (!timePart || !leadingTime || !clock) return std::nullopt;
+  return DateRecognizer(std::move(forms), std::move(*timePart), std::move(*leadingTime), std::move(*clock));
+}
+
+DateRecognizer::DateRecognizer(std::vector<Form> forms, IcuRegex timePart, IcuRegex leadingTime, IcuRegex clock)
+    : forms_(std::move(forms)),
+      timePart_(std::move(timePart)),
+      leadingTime_(std::move(leadingTime)),
+      clock_(std::move(clock)) {}
+
+namespace {
+
+std::optional<Clock> readClock(const IcuRegex& pattern, const QString& text) {
+  const std::optional<RegexMatch> match = pattern.firstMatch(text);
+  if (!match) return std::nullopt;
+  const QStringList& g = match->groups;
+  if (!g[1].isEmpty()) return Clock{{12, 0, 0}, u'p', false};
+  if (!g[2].isEmpty()) return Clock{{0, 0, 0}, u'a', false};
+  Clock clock{{g[3].toInt(), g[4].toInt(), g[5].toInt()}, std::nullopt, g[4].isEmpty() && g[6].isEmpty()};
+  if (!g[6].isEmpty()) clock.meridiem = lowercased(g[6]).at(0);
+  return clock;
+}
+
+// The times of a match whose group 1 is the start and group 2 the optional end.
+std::optional<TimePhrase> readTime(const IcuRegex& clockPattern, const RegexMatch& match) {
+  const std::optional<Clock> start = readClock(clockPattern, match.groups[1]);
+  const bool hasFinish = match.groupStarts[2] >= 0;
+  if (!start || (start->bare && !hasFinish)) return std::nullopt;
+  TimePhrase phrase{match.start, match.start + match.length};
+  if (!hasFinish) {
+    const std::optional<ClockTime> time = withMeridiem(start->time, start->meridiem);
+    if (!time) return std::nullopt;
+    phrase.start = *time;
+    return phrase;
+  }
+  const std::optional<Clock> finish = readClock(clockPattern, match.groups[2]);
+  if (!finish) return std::nullopt;
+  const std::optional<ClockTime> begin = resolvedStart(*start, *finish);
+  if (!begin) return std::nullopt;
+  const std::optional<ClockTime> end = resolvedFinish(*begin, *finish, start->meridiem.has_value());
+  if (!end) return std::nullopt;
+  phrase.start = *begin;
+  phrase.finish = *end;
+  return phrase;
+}
+
+// A date without a year is read in the year that puts it nearest the reference.
+std::optional<CalendarDay> nearestYear(const DatePhrase& phrase, const ClockTime& time, const LocalCalendar& calendar) {
+  const int referenceYear = calendar.referenceDay().year;
+  std::optional<CalendarDay> best;
+  double bestDistance = 0;
+  for (int year = referenceYear - 1; year <= referenceYear + 1; ++year) {
+    const CalendarDay day{year, phrase.month, phrase.day};
+    const std::optional<Instant> instant = calendar.instant(day, time);
+    if (!instant) continue;
+    const double distance = std::abs(*instant - calendar.reference());
+    if (!best || distance < bestDistance) {
+      best = day;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+std::optional<CalendarDay> dayOf(const DatePhrase& phrase, const ClockTime& time, const LocalCalendar& calendar) {
+  using Kind = DateRecognizer::FormKind;
+  const CalendarDay today = calendar.referenceDay();
+  switch (phrase.kind) {
+    case Kind::relativeDay:
+      return calendar.addingDays(today, phrase.dayOffset);
+    case Kind::weekday: {
+      // The next such weekday whose time has not passed yet.
+      CalendarDay day = calendar.addingDays(today, (phrase.weekday - calendar.weekday(today) + 7) % 7);
+      const std::optional<Instant> instant = calendar.instant(day, time);
+      if (instant && *instant < calendar.reference()) day = calendar.addingDays(day, 7);
+      return day;
+    }
+    default:
+      if (!phrase.year) return nearestYear(phrase, time, calendar);
+      const CalendarDay day{*phrase.year, phrase.month, phrase.day};
+      if (!calendar.isValid(day)) return std::nullopt;
+      return day;
+  }
+}
+
+}  // namespace
+
+QList<DetectorMatch> DateRecognizer::matches(const QString& text, const LocalCalendar& calendar) const {
+  std::map<qsizetype, TimePhrase> leadingTimes;  // by where they end
+  for (const RegexMatch& match : leadingTime_.matches(text)) {
+    if (const std::optional<TimePhrase> time = readTime(clock_, match)) leadingTimes.emplace(time->to, *time);
+  }
+  QList<DetectorMatch> found;
+  for (const Form& form : forms_) {
+    for (const RegexMatch& match : form.pattern.matches(text)) {
+      const DatePhrase phrase = readPhrase(form.kind, match);
+      std::optional<TimePhrase> time;
+      if (const std::optional<RegexMatch> trailing = timePart_.matchAt(text, phrase.end)) time = readTime(clock_, *trailing);
+      if (!time && leadingTimes.contains(phrase.start)) time = leadingTimes.at(phrase.start);
+      if (!time && phrase.needsTime) continue;
+      const ClockTime startTime = time ? time->start : noon;
+      const std::optional<CalendarDay> day = dayOf(phrase, startTime, calendar);
+      if (!day) continue;
+      const std::optional<Instant> start = calendar.instant(*day, startTime);
+      if (!start) continue;
+      const qsizetype from = time ? std::min(time->from, phrase.start) : phrase.start;
+      const qsizetype to = time ? std::max(time->to, phrase.end) : phrase.end;
+      DetectorMatch result{from, to - from, *start};
+      if (time && time->finish) {
+        std::optional<Instant> end = calendar.instant(*day, *time->finish);
+        // An end at or before the start is on the next day, as in "10pm - 1am".
+        if (end && *end <= *start) end = calendar.instant(calendar.addingDays(*day, 1), *time->finish);
+        if (end) result.duration = *end - *start;
+      }
+      found.append(result);
+    }
+  }
+  return found;
+}
+
+}  // namespace quorbel

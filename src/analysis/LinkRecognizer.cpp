@@ -1,0 +1,75 @@
+#include "analysis/LinkRecognizer.h"
+
+namespace quorbel {
+
+namespace {
+
+// Characters that end a sentence or quote rather than a link.
+const QString trailingPunctuation = QStringLiteral(".,;:!?'\"");
+const QString closingBrackets = QStringLiteral(")]}");
+const QString openingBrackets = QStringLiteral("([{");
+
+// The length of the link once trailing punctuation and unopened closing brackets are dropped.
+qsizetype linkLength(const QString& candidate) {
+  qsizetype length = candidate.size();
+  while (length > 0) {
+    const QChar last = candidate.at(length - 1);
+    if (trailingPunctuation.contains(last)) {
+      --length;
+      continue;
+    }
+    const qsizetype bracket = closingBrackets.indexOf(last);
+    if (bracket < 0) break;
+    const QStringView link = QStringView(candidate).left(length);
+    if (link.count(openingBrackets.at(bracket)) >= link.count(last)) break;
+    --length;
+  }
+  return length;
+}
+
+void appendLinks(QList<DetectorMatch>& found, const IcuRegex& pattern, const QString& text, const QString& prefix) {
+  for (const RegexMatch& match : pattern.matches(text)) {
+    const qsizetype length = linkLength(match.text);
+    const QUrl link(prefix + match.text.left(length));
+    const bool hasPlace = link.scheme() == u"mailto" ? !link.path().isEmpty() : !link.host().isEmpty();
+    if (length == 0 || !link.isValid() || !hasPlace) continue;
+    found.append({match.start, length, std::nullopt, 0, false, link});
+  }
+}
+
+}  // namespace
+
+std::optional<LinkRecognizer> LinkRecognizer::create() {
+  std::optional<IcuRegex> withScheme =
+      IcuRegex::compile(QStringLiteral("(?i)\\b(?:https?|ftp)://[^\\s<>\"`]+"));
+  std::optional<IcuRegex> withoutScheme = IcuRegex::compile(
+      QStringLiteral("(?i)(?<![\\w@./:\\-])www\\d{0,3}\\.[\\p{L}\\d\\-]+(?:\\.[\\p{L}\\d\\-]+)+(?:[/?#][^\\s<>\"`]*)?"));
+  // Hosts without "www." only with a common top-level domain, so that file
+  // names such as "notes.txt" stay text.
+  std::optional<IcuRegex> bareHost = IcuRegex::compile(QStringLiteral(
+      "(?i)(?<![\\w@./:\\-])(?:[a-z\\d](?:[a-z\\d\\-]*[a-z\\d])?\\.)+"
+      "(?:com|org|net|edu|gov|io|dev|app|co|us|uk|de|fr|eu|ca|au|ch|nl|info|me|ly|gl|gle|vc|aws)\\b"
+      "(?![\\-@]|\\.[a-z\\d])(?:[/?#][^\\s<>\"`]*)?"));
+  std::optional<IcuRegex> mailAddress = IcuRegex::compile(QStringLiteral(
+      "(?i)(?<![\\w.+\\-%])[a-z0-9][a-z0-9._%+\\-]*@[a-z0-9](?:[a-z0-9\\-]*[a-z0-9])?"
+      "(?:\\.[a-z0-9](?:[a-z0-9\\-]*[a-z0-9])?)*\\.[a-z]{2,}(?![\\w\\-@]|\\.[a-z0-9])"));
+  if (!withScheme || !withoutScheme || !bareHost || !mailAddress) return std::nullopt;
+  return LinkRecognizer(std::move(*withScheme), std::move(*withoutScheme), std::move(*bareHost), std::move(*mailAddress));
+}
+
+LinkRecognizer::LinkRecognizer(IcuRegex withScheme, IcuRegex withoutScheme, IcuRegex bareHost, IcuRegex mailAddress)
+    : withScheme_(std::move(withScheme)),
+      withoutScheme_(std::move(withoutScheme)),
+      bareHost_(std::move(bareHost)),
+      mailAddress_(std::move(mailAddress)) {}
+
+QList<DetectorMatch> LinkRecognizer::matches(const QString& text) const {
+  QList<DetectorMatch> found;
+  appendLinks(found, withScheme_, text, QString());
+  appendLinks(found, withoutScheme_, text, QStringLiteral("http://"));
+  appendLinks(found, bareHost_, text, QStringLiteral("http://"));
+  appendLinks(found, mailAddress_, text, QStringLiteral("mailto:"));
+  return found;
+}
+
+}  // namespace quorbel
