@@ -1,8 +1,8 @@
 #include "LocalHttpServer.h"
+#include "analysis/DataDetector.h"
 #include "links/EventURLResolutionService.h"
 #include "links/NetworkMeetingLinkResolver.h"
 
-#include <QRegularExpression>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -11,17 +11,6 @@
 
 namespace quorbel {
 namespace {
-
-// Links as written in the text, with any scheme.
-class WrittenLinks final : public DataDetecting {
- public:
-  DataDetectionResult detectDataItems(const QString& text, Instant) const override {
-    DataDetectionResult result;
-    static const QRegularExpression link(QStringLiteral("[a-z]+://[^\\s]+"));
-    for (auto it = link.globalMatch(text); it.hasNext();) result.links.append(QUrl(it.next().captured()));
-    return result;
-  }
-};
 
 // Answers from a table and records what it was asked, and on which thread.
 class TableResolver final : public MeetingLinkResolving {
@@ -46,7 +35,7 @@ class TableResolver final : public MeetingLinkResolving {
   mutable QList<QThread*> threads_;
 };
 
-const WrittenLinks detector;
+const DataDetector detector;
 
 EventDraft draftWithUrl(std::optional<QUrl> url) {
   EventDraft draft = blankDraft(QStringLiteral("notes"));
