@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CalendarDay.h"
 #include "core/Instant.h"
 
 #include <memory>
@@ -12,14 +13,6 @@ class GregorianCalendar;
 U_NAMESPACE_END
 
 namespace quorbel {
-
-struct CalendarDay {
-  int year = 0;
-  int month = 0;  // 1 to 12
-  int day = 0;
-
-  bool operator==(const CalendarDay&) const = default;
-};
 
 struct ClockTime {
   int hour = 0;

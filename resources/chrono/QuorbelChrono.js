@@ -1,0 +1,64 @@
+// The date parser the application runs in JavaScriptCore: defines the global
+// QuorbelChrono whose parse(text, ref, tz) reads the text against the reference
+// instant `ref` (ISO 8601, UTC) in the offset `tz` (minutes east of UTC) and
+// answers plain records that survive JSON.stringify.
+import * as chrono from "chrono-node";
+
+const componentNames = [
+  "year", "month", "day", "weekday", "hour", "minute", "second", "millisecond", "timezoneOffset",
+];
+
+// chrono stores the reference offset as a known value for "now" and for spans
+// such as "in 2 hours", although the text named no zone there.
+const referenceOffsetTags = ["casualReference/now", "result/relativeDateAndTime"];
+
+function textStatesZone(components) {
+  if (!components.isCertain("timezoneOffset")) return false;
+  const tags = components.tags();
+  return !referenceOffsetTags.some((tag) => tags.has(tag));
+}
+
+function impliedWeekday(components) {
+  const date = new Date(Date.UTC(2000, components.get("month") - 1, components.get("day")));
+  date.setUTCFullYear(components.get("year"));
+  return date.getUTCDay();
+}
+
+function componentValue(components, name, tz) {
+  switch (name) {
+    case "weekday":
+      if (components.get(name) === null) return { value: impliedWeekday(components), certain: false };
+      break;
+    case "timezoneOffset":
+      return { value: components.get(name) ?? tz, certain: textStatesZone(components) };
+  }
+  const value = components.get(name);
+  return value === null ? null : { value, certain: components.isCertain(name) };
+}
+
+// Null when chrono's components name no representable instant.
+function payload(components, tz) {
+  const date = components.date();
+  if (Number.isNaN(date.getTime())) return null;
+  const values = {};
+  for (const name of componentNames) {
+    const member = componentValue(components, name, tz);
+    if (member !== null && Number.isInteger(member.value)) values[name] = member;
+  }
+  return { iso: date.toISOString(), values };
+}
+
+function parse(text, ref, tz) {
+  const reference = { instant: new Date(ref), timezone: tz };
+  // Invitations speak of coming events: a bare weekday is the next one.
+  const results = chrono.parse(text, reference, { forwardDate: true });
+  const answer = [];
+  for (const result of results) {
+    const start = payload(result.start, tz);
+    const end = result.end ? payload(result.end, tz) : null;
+    if (start !== null) answer.push({ index: result.index, text: result.text, start, end });
+  }
+  return answer;
+}
+
+globalThis.QuorbelChrono = { parse };

@@ -1,0 +1,158 @@
+#include "analysis/ChronoBridge.h"
+
+#include "analysis/ChronoAnswer.h"
+#include "analysis/ChronoCandidateConversion.h"
+#include "core/ApplicationData.h"
+#include "core/DateCalendar.h"
+#include "core/InternetDateTime.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+
+#include <jsc/jsc.h>
+
+namespace quorbel {
+
+namespace {
+
+constexpr auto scriptFileName = "chrono.bundle.js";
+constexpr auto missingScriptError = "chrono.bundle.js missing from bundle";
+constexpr auto parseFunctionMissingError = "QuorbelChrono.parse was not found";
+constexpr auto unknownEngineError = "Unknown JavaScriptCore error";
+constexpr auto noContextError = "JavaScriptCore could not create a script context";
+
+constexpr QByteArrayView prelude = "var window = this; var self = this; var global = this;";
+constexpr QByteArrayView probe = "typeof QuorbelChrono === 'object' && typeof QuorbelChrono.parse === 'function'";
+constexpr QByteArrayView wrapper =
+    "(function() {\n"
+    "  try {\n"
+    "    return JSON.stringify(QuorbelChrono.parse(__quorbel_text, __quorbel_ref, __quorbel_tz));\n"
+    "  } catch (error) {\n"
+    "    return JSON.stringify({ error: String(error && error.message ? error.message : error) });\n"
+    "  }\n"
+    "})()";
+
+// The file's bytes when they are UTF-8 text.
+std::optional<QByteArray> readUtf8File(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  QStringDecoder decoder(QStringDecoder::Utf8);
+  [[maybe_unused]] const QString text = decoder.decode(bytes);
+  if (decoder.hasError()) return std::nullopt;
+  return bytes;
+}
+
+JSCValue* stringValue(JSCContext* context, const QByteArray& utf8) {
+  // Through GBytes, so that NUL characters in the text survive.
+  GBytes* bytes = g_bytes_new(utf8.constData(), static_cast<gsize>(utf8.size()));
+  JSCValue* value = jsc_value_new_string_from_bytes(context, bytes);
+  g_bytes_unref(bytes);
+  return value;
+}
+
+}  // namespace
+
+void ChronoBridge::ValueDeleter::operator()(JSCValue* value) const { g_object_unref(value); }
+
+ChronoBridge::ChronoBridge(const QString& resourceDirectory) { load(resourceDirectory); }
+
+ChronoBridge::~ChronoBridge() {
+  if (!context_) return;
+  // Nothing reaches this bridge after it is gone.
+  jsc_context_pop_exception_handler(context_);
+  g_object_unref(context_);
+}
+
+void ChronoBridge::handleException(JSCContext*, JSCException* exception, void* bridge) {
+  auto* self = static_cast<ChronoBridge*>(bridge);
+  self->exceptionRaised_ = true;
+  char* text = exception ? jsc_exception_to_string(exception) : nullptr;
+  self->lastError_ = text ? QString::fromUtf8(text) : QString::fromLatin1(unknownEngineError);
+  g_free(text);
+}
+
+void ChronoBridge::load(const QString& resourceDirectory) {
+  for (int attempt = 0; attempt < 2 && !context_; ++attempt) context_ = jsc_context_new();
+  if (!context_) {
+    lastError_ = QString::fromLatin1(noContextError);
+    return;
+  }
+  jsc_context_push_exception_handler(context_, &ChronoBridge::handleException, this, nullptr);
+
+  const std::optional<QByteArray> script =
+      readUtf8File(QDir(resourceDirectory).filePath(QString::fromLatin1(scriptFileName)));
+  if (!script) {
+    lastError_ = QString::fromLatin1(missingScriptError);
+    return;
+  }
+  evaluate(prelude);
+  evaluate(*script);
+  const Value found = evaluate(probe);
+  if (found && jsc_value_to_boolean(found.get())) {
+    loaded_ = true;
+    return;
+  }
+  lastError_ = QString::fromLatin1(parseFunctionMissingError);
+}
+
+ChronoBridge::Value ChronoBridge::evaluate(QByteArrayView code) {
+  exceptionRaised_ = false;
+  Value result(jsc_context_evaluate(context_, code.data(), code.size()));
+  if (exceptionRaised_) return nullptr;
+  return result;
+}
+
+void ChronoBridge::setGlobal(const char* name, JSCValue* value) {
+  jsc_context_set_value(context_, name, value);
+  g_object_unref(value);
+}
+
+QList<ChronoParseCandidate> ChronoBridge::parse(const QString& text, Instant referenceDate,
+                                                const QString& timeZoneIdentifier) {
+  if (!loaded_) return {};
+  const DateCalendar zoneCalendar(timeZoneIdentifier);
+  // Whole minutes east of UTC, truncated toward zero.
+  const int offsetMinutes = zoneCalendar.secondsFromUtc(referenceDate) / 60;
+  setGlobal("__quorbel_text", stringValue(context_, text.toUtf8()));
+  setGlobal("__quorbel_ref", stringValue(context_, formatInternetDateTime(referenceDate).toUtf8()));
+  setGlobal("__quorbel_tz", jsc_value_new_number(context_, offsetMinutes));
+
+  const Value result = evaluate(wrapper);
+  if (!result) return {};
+  exceptionRaised_ = false;
+  GBytes* answerBytes = jsc_value_to_string_as_bytes(result.get());
+  if (!answerBytes || exceptionRaised_) {
+    if (answerBytes) g_bytes_unref(answerBytes);
+    return {};
+  }
+  gsize size = 0;
+  const auto* data = static_cast<const char*>(g_bytes_get_data(answerBytes, &size));
+  const QByteArray json(data, static_cast<qsizetype>(size));
+  g_bytes_unref(answerBytes);
+
+  const std::optional<ChronoAnswer> answer = decodeChronoAnswer(json);
+  if (!answer) return {};
+  if (const auto* error = std::get_if<ChronoScriptError>(&*answer)) {
+    lastError_ = error->error;
+    return {};
+  }
+  QList<ChronoParseCandidate> candidates;
+  for (const ChronoRawResult& raw : std::get<QList<ChronoRawResult>>(*answer)) {
+    if (std::optional<ChronoParseCandidate> candidate = candidateFromRawResult(raw, zoneCalendar)) {
+      candidates.append(std::move(*candidate));
+    }
+  }
+  return candidates;
+}
+
+ChronoBridge& sharedChronoBridge() {
+  // Created once, thread-safely, and never destroyed: the engine is not torn
+  // down while the process exits.
+  static ChronoBridge* const bridge = new ChronoBridge(applicationDataDirectory());
+  return *bridge;
+}
+
+}  // namespace quorbel

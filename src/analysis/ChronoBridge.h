@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/ChronoParsing.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+typedef struct _JSCContext JSCContext;
+typedef struct _JSCException JSCException;
+typedef struct _JSCValue JSCValue;
+
+namespace quorbel {
+
+// Runs the date parser script chrono.bundle.js in a JavaScriptCore context.
+// The script is loaded once, at creation; a bridge that fails to load stays
+// unusable and every parse answers an empty list. Inputs travel through
+// global variables of the one context, so calls must never overlap.
+class ChronoBridge final : public ChronoParsing {
+ public:
+  // Loads chrono.bundle.js from the folder of the application's data files.
+  explicit ChronoBridge(const QString& resourceDirectory);
+  ~ChronoBridge() override;
+  ChronoBridge(const ChronoBridge&) = delete;
+  ChronoBridge& operator=(const ChronoBridge&) = delete;
+
+  // Never fails: every problem gives an empty list, its reason in lastError().
+  QList<ChronoParseCandidate> parse(const QString& text, Instant referenceDate,
+                                    const QString& timeZoneIdentifier) override;
+
+  bool loaded() const { return loaded_; }
+
+  // The latest problem, kept for diagnosis; never cleared.
+  const std::optional<QString>& lastError() const { return lastError_; }
+
+ private:
+  struct ValueDeleter {
+    void operator()(JSCValue* value) const;
+  };
+  using Value = std::unique_ptr<JSCValue, ValueDeleter>;
+
+  static void handleException(JSCContext* context, JSCException* exception, void* bridge);
+  void load(const QString& resourceDirectory);
+  // Nothing when the evaluation raised an uncaught exception.
+  Value evaluate(QByteArrayView code);
+  void setGlobal(const char* name, JSCValue* value);
+
+  JSCContext* context_ = nullptr;
+  bool loaded_ = false;
+  bool exceptionRaised_ = false;
+  std::optional<QString> lastError_;
+};
+
+// The process's one bridge over the application's data folder, created on
+// first use and kept for the life of the process.
+ChronoBridge& sharedChronoBridge();
+
+}  // namespace quorbel

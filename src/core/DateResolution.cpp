@@ -1,0 +1,188 @@
+#include "core/DateResolution.h"
+
+#include <QUuid>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace quorbel {
+
+namespace {
+
+constexpr double combinedConfidence = 0.82;
+constexpr double combinedAlternativeConfidence = 0.78;
+constexpr qsizetype maximumFollowerDistance = 180;  // UTF-16 code units between a date and its time
+constexpr Instant defaultDuration = 3600;
+constexpr Instant dayLength = 86400;
+constexpr Instant sameDayEndLimit = 64800;
+
+bool holdsAny(const QSet<QString>& certain, std::initializer_list<const char16_t*> names) {
+  return std::ranges::any_of(names, [&](const char16_t* name) { return certain.contains(QString::fromUtf16(name)); });
+}
+
+bool hasCertainDate(const ChronoParseCandidate& candidate) {
+  return holdsAny(candidate.startComponents.certain, {u"year", u"month", u"day", u"weekday"});
+}
+
+bool hasCertainTime(const ChronoParseCandidate& candidate) {
+  return holdsAny(candidate.startComponents.certain, {u"hour", u"minute"});
+}
+
+bool isDateOnly(const ChronoParseCandidate& candidate) {
+  return hasCertainDate(candidate) && !hasCertainTime(candidate);
+}
+
+bool isTimeOnly(const ChronoParseCandidate& candidate) {
+  return hasCertainTime(candidate) && !hasCertainDate(candidate);
+}
+
+// Confidences are summed in hundredths so that a date with a time scores
+// exactly 0.95 rather than 0.8 + 0.15 in binary.
+int confidenceHundredths(const ChronoParseCandidate& candidate) {
+  int hundredths = hasCertainDate(candidate) ? 80 : 55;
+  if (hasCertainTime(candidate)) hundredths += 15;
+  if (candidate.endDate) hundredths += 5;
+  return std::min(hundredths, 98);
+}
+
+int selectionScore(const ChronoParseCandidate& candidate) {
+  const int confidence = confidenceHundredths(candidate);
+  if (!hasCertainTime(candidate)) return confidence - 5;
+  if (hasCertainDate(candidate)) return confidence + 35;
+  return confidence;
+}
+
+// The time-only candidates that start at most 180 code units after the end of
+// `date`'s match, by position (equal positions keep the parser's order).
+QList<const ChronoParseCandidate*> followers(const ChronoParseCandidate& date,
+                                             const QList<ChronoParseCandidate>& candidates) {
+  const qsizetype dateEnd = date.index + date.length;
+  QList<const ChronoParseCandidate*> found;
+  for (const ChronoParseCandidate& candidate : candidates) {
+    const qsizetype distance = candidate.index - dateEnd;
+    if (isTimeOnly(candidate) && distance >= 0 && distance <= maximumFollowerDistance) found.append(&candidate);
+  }
+  std::ranges::stable_sort(found, {}, &ChronoParseCandidate::index);
+  return found;
+}
+
+// The time of day in `values` (missing parts 0) on the calendar day of `day`.
+std::optional<Instant> timeOfDayOn(Instant day, const QMap<QString, qint64>& values, const DateCalendar& calendar) {
+  const std::optional<CalendarDay> date = calendar.day(day);
+  if (!date) return std::nullopt;
+  return calendar.instant({.year = date->year,
+                           .month = date->month,
+                           .day = date->day,
+                           .hour = values.value(QStringLiteral("hour"), 0),
+                           .minute = values.value(QStringLiteral("minute"), 0),
+                           .second = values.value(QStringLiteral("second"), 0)});
+}
+
+// An end stated as a time of day only, on the start's day, when that is after the start.
+std::optional<Instant> laterTimeOnStartDay(Instant start, const QMap<QString, qint64>& endValues,
+                                           const DateCalendar& calendar) {
+  const std::optional<Instant> end = timeOfDayOn(start, endValues, calendar);
+  if (end && *end > start) return end;
+  return std::nullopt;
+}
+
+std::optional<Instant> timeOnDate(const ChronoParseCandidate& date, const ChronoParseCandidate& time,
+                                  const DateCalendar& calendar) {
+  if (!time.startComponents.values.contains(QStringLiteral("hour"))) return std::nullopt;
+  return timeOfDayOn(date.startDate, time.startComponents.values, calendar);
+}
+
+Instant endForTime(const ChronoParseCandidate& time, Instant start, const DateCalendar& calendar) {
+  const std::optional<ChronoComponentSnapshot>& end = time.endComponents;
+  if (end && holdsAny(end->certain, {u"hour", u"minute"}) && end->values.contains(QStringLiteral("hour"))) {
+    if (const std::optional<Instant> sameDay = laterTimeOnStartDay(start, end->values, calendar)) return *sameDay;
+  }
+  return start + defaultDuration;
+}
+
+Instant endOf(const ChronoParseCandidate& candidate, Instant start, const DateCalendar& calendar) {
+  if (!candidate.endDate) return start + defaultDuration;
+  const Instant end = *candidate.endDate;
+  const std::optional<ChronoComponentSnapshot>& snapshot = candidate.endComponents;
+  if (end - start <= sameDayEndLimit || !snapshot) return end;
+  // A long span whose end stated only a time of day most likely means that time on the start's day.
+  if (!holdsAny(snapshot->certain, {u"hour", u"minute"}) || holdsAny(snapshot->certain, {u"year", u"month", u"day"})) {
+    return end;
+  }
+  return laterTimeOnStartDay(start, snapshot->values, calendar).value_or(end);
+}
+
+DraftDate draftDate(const ChronoParseCandidate& candidate, const DateCalendar& calendar) {
+  DraftDate reading{.matchedText = candidate.matchedText,
+                    .source = FieldSource::chrono(candidate.matchedText, chronoConfidence(candidate))};
+  if (isDateOnly(candidate) && !candidate.endDate) {
+    reading.start = calendar.startOfDay(candidate.startDate).value_or(candidate.startDate);
+    reading.end = calendar.addingDays(reading.start, 1).value_or(reading.start + dayLength);
+    reading.allDay = true;
+  } else {
+    reading.start = candidate.startDate;
+    reading.end = endOf(candidate, reading.start, calendar);
+  }
+  return reading;
+}
+
+DraftDate combinedReading(const ChronoParseCandidate& date, const ChronoParseCandidate& time, Instant start,
+                          double confidence, const DateCalendar& calendar) {
+  const QString label = date.matchedText + QStringLiteral(" + ") + time.matchedText;
+  return {start, endForTime(time, start, calendar), false, label, FieldSource::chrono(label, confidence)};
+}
+
+ParseAlternative alternativeFrom(const DraftDate& reading) {
+  return {QUuid::createUuid(), reading.matchedText, reading.start, reading.end, reading.allDay, reading.source};
+}
+
+}  // namespace
+
+double chronoConfidence(const ChronoParseCandidate& candidate) { return confidenceHundredths(candidate) / 100.0; }
+
+std::optional<DraftDate> combineDateWithTime(const QList<ChronoParseCandidate>& candidates,
+                                             const DateCalendar& calendar) {
+  for (const ChronoParseCandidate& date : candidates) {
+    if (!isDateOnly(date)) continue;
+    const QList<const ChronoParseCandidate*> times = followers(date, candidates);
+    if (times.isEmpty()) continue;
+    // Only the nearest time is tried for the main reading.
+    if (const std::optional<Instant> start = timeOnDate(date, *times.first(), calendar)) {
+      return combinedReading(date, *times.first(), *start, combinedConfidence, calendar);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<DraftDate> resolveDate(const QList<ChronoParseCandidate>& candidates, const DateCalendar& calendar) {
+  if (std::optional<DraftDate> combined = combineDateWithTime(candidates, calendar)) return combined;
+  const ChronoParseCandidate* best = nullptr;
+  for (const ChronoParseCandidate& candidate : candidates) {
+    if (!hasCertainDate(candidate)) continue;
+    if (!best || selectionScore(*best) < selectionScore(candidate)) best = &candidate;
+  }
+  if (!best) return std::nullopt;
+  return draftDate(*best, calendar);
+}
+
+QList<ParseAlternative> alternativeReadings(const QList<ChronoParseCandidate>& candidates,
+                                            const DateCalendar& calendar) {
+  QList<ParseAlternative> alternatives;
+  for (const ChronoParseCandidate& candidate : candidates) {
+    if (holdsAny(candidate.startComponents.certain, {u"year", u"month", u"day", u"weekday", u"hour", u"minute"})) {
+      alternatives.append(alternativeFrom(draftDate(candidate, calendar)));
+    }
+  }
+  for (const ChronoParseCandidate& date : candidates) {
+    if (!isDateOnly(date)) continue;
+    for (const ChronoParseCandidate* time : followers(date, candidates)) {
+      if (const std::optional<Instant> start = timeOnDate(date, *time, calendar)) {
+        alternatives.append(
+            alternativeFrom(combinedReading(date, *time, *start, combinedAlternativeConfidence, calendar)));
+      }
+    }
+  }
+  return alternatives;
+}
+
+}  // namespace quorbel

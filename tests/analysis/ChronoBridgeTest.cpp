@@ -1,0 +1,125 @@
+#include "analysis/ChronoBridge.h"
+#include "core/DateResolution.h"
+
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace quorbel {
+namespace {
+
+constexpr Instant mondayMorning = 1740992400;  // 2025-03-03T09:00:00Z, 10:00 in Berlin
+
+// The real date parser bundle from the build tree, read in Berlin.
+class ChronoBridgeTest : public ::testing::Test {
+ protected:
+  static ChronoBridge& bridge() {
+    static ChronoBridge shared{QStringLiteral(QUORBEL_BUILD_DATA_DIR)};
+    return shared;
+  }
+
+  const QString zone = QStringLiteral("Europe/Berlin");
+  const DateCalendar calendar{zone};
+
+  QList<ChronoParseCandidate> parse(const QString& text, Instant reference = mondayMorning) {
+    return bridge().parse(text, reference, zone);
+  }
+
+  Instant berlin(int year, int month, int day, int hour = 0, int minute = 0) const {
+    return *calendar.instant({.year = year, .month = month, .day = day, .hour = hour, .minute = minute});
+  }
+};
+
+TEST_F(ChronoBridgeTest, LoadsTheBuiltBundle) {
+  EXPECT_TRUE(bridge().loaded());
+  EXPECT_EQ(bridge().lastError(), std::nullopt);
+  EXPECT_TRUE(sharedChronoBridge().loaded());
+  EXPECT_EQ(&sharedChronoBridge(), &sharedChronoBridge());
+}
+
+TEST_F(ChronoBridgeTest, WeekdayWithTimeIsThisWeeksComingDay) {
+  const QList<ChronoParseCandidate> candidates = parse(QStringLiteral("Team sync Friday at 3pm"));
+  ASSERT_EQ(candidates.size(), 1);
+  const ChronoParseCandidate& friday = candidates[0];
+  EXPECT_EQ(friday.matchedText, QStringLiteral("Friday at 3pm"));
+  EXPECT_EQ(friday.index, 10);
+  EXPECT_EQ(friday.startDate, berlin(2025, 3, 7, 15));
+  EXPECT_TRUE(friday.startComponents.certain.contains(QStringLiteral("weekday")));
+  EXPECT_FALSE(friday.startComponents.certain.contains(QStringLiteral("day")));
+  EXPECT_FALSE(friday.timezoneOffsetMinutes);
+
+  const std::optional<DraftDate> date = resolveDate(candidates, calendar);
+  ASSERT_TRUE(date);
+  EXPECT_EQ(*date, (DraftDate{berlin(2025, 3, 7, 15), berlin(2025, 3, 7, 16), false, QStringLiteral("Friday at 3pm"),
+                              FieldSource::chrono(QStringLiteral("Friday at 3pm"), 0.95)}));
+
+  // Forward: a Monday named on a Wednesday is the coming one.
+  const QList<ChronoParseCandidate> monday = parse(QStringLiteral("Monday 9am"), mondayMorning + 2 * 86400);
+  ASSERT_EQ(monday.size(), 1);
+  EXPECT_EQ(monday[0].startDate, berlin(2025, 3, 10, 9));
+}
+
+TEST_F(ChronoBridgeTest, DateLineAndTimeLineCombine) {
+  const QList<ChronoParseCandidate> candidates =
+      parse(QStringLiteral("Quarterly review\nDate: Tuesday, 4 March\nTime: 10:00 - 11:30\nRoom 4"));
+  ASSERT_EQ(candidates.size(), 2);
+  const QString label = QStringLiteral("Tuesday, 4 March + 10:00 - 11:30");
+  const DraftDate combined{berlin(2025, 3, 4, 10), berlin(2025, 3, 4, 11, 30), false, label,
+                           FieldSource::chrono(label, 0.82)};
+  EXPECT_EQ(resolveDate(candidates, calendar), combined);
+
+  const QList<ParseAlternative> alternatives = alternativeReadings(candidates, calendar);
+  ASSERT_EQ(alternatives.size(), 3);
+  EXPECT_TRUE(alternatives[0].allDay);
+  EXPECT_EQ(alternatives[0].start, berlin(2025, 3, 4));
+  EXPECT_EQ(alternatives[1].label, QStringLiteral("10:00 - 11:30"));
+  EXPECT_EQ(alternatives[2].label, label);
+  EXPECT_EQ(alternatives[2].start, combined.start);
+  EXPECT_EQ(alternatives[2].end, combined.end);
+  EXPECT_EQ(alternatives[2].source, FieldSource::chrono(label, 0.78));
+}
+
+TEST_F(ChronoBridgeTest, RangeOfDaysKeepsBothEnds) {
+  const QList<ChronoParseCandidate> candidates = parse(QStringLiteral("Conference March 10-12"));
+  ASSERT_EQ(candidates.size(), 1);
+  ASSERT_TRUE(candidates[0].endDate);
+  const std::optional<DraftDate> date = resolveDate(candidates, calendar);
+  ASSERT_TRUE(date);
+  EXPECT_FALSE(date->allDay);
+  EXPECT_EQ(date->start, berlin(2025, 3, 10));
+  EXPECT_EQ(date->end, berlin(2025, 3, 12));
+  EXPECT_EQ(date->source.confidence, 0.85);
+}
+
+TEST_F(ChronoBridgeTest, StatedZoneWinsOverTheSystemZone) {
+  const QList<ChronoParseCandidate> candidates = parse(QStringLiteral("Call at 3pm PST about the launch"));
+  ASSERT_EQ(candidates.size(), 1);
+  EXPECT_EQ(candidates[0].matchedText, QStringLiteral("at 3pm PST"));
+  EXPECT_EQ(candidates[0].timezoneOffsetMinutes, -480);
+  EXPECT_EQ(candidates[0].startDate, 1741042800);  // 2025-03-03T23:00:00Z
+}
+
+TEST_F(ChronoBridgeTest, AllDayReadingsFollowDaylightSavingChanges) {
+  const DraftDate spring = *resolveDate(parse(QStringLiteral("Open day on Sunday, 30 March 2025")), calendar);
+  EXPECT_TRUE(spring.allDay);
+  EXPECT_EQ(spring.start, berlin(2025, 3, 30));
+  EXPECT_EQ(spring.end - spring.start, 23 * 3600);
+  const DraftDate autumn = *resolveDate(parse(QStringLiteral("Fair on 26 October 2025")), calendar);
+  EXPECT_EQ(autumn.end - autumn.start, 25 * 3600);
+}
+
+TEST_F(ChronoBridgeTest, IndexesCountUtf16CodeUnits) {
+  const QList<ChronoParseCandidate> candidates = parse(QString::fromUtf8("\xF0\x9F\x8E\x89 party tomorrow at 5pm"));
+  ASSERT_EQ(candidates.size(), 1);
+  EXPECT_EQ(candidates[0].index, 9);
+  EXPECT_EQ(candidates[0].length, candidates[0].matchedText.size());
+  EXPECT_EQ(candidates[0].startDate, berlin(2025, 3, 4, 17));
+}
+
+TEST_F(ChronoBridgeTest, TextWithoutDatesGivesNothing) {
+  EXPECT_TRUE(parse(QStringLiteral("Lunch with the team, bring snacks")).isEmpty());
+  EXPECT_EQ(bridge().lastError(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace quorbel
