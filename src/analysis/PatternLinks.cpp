@@ -2,6 +2,7 @@
 
 #include "core/IcuRegex.h"
 #include "core/LinkText.h"
+#include "core/TextRules.h"
 
 #include <QSet>
 
@@ -9,15 +10,8 @@ namespace quorbel {
 
 namespace {
 
-const QString trimmedCharacters = QStringLiteral(".,;:!?)]}<>'\"");
-
-QString trimmedOfPunctuation(const QString& text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  while (begin < end && trimmedCharacters.contains(text.at(begin))) ++begin;
-  while (end > begin && trimmedCharacters.contains(text.at(end - 1))) --end;
-  return text.mid(begin, end - begin);
-}
+// Punctuation that ends a sentence or encloses a link rather than belonging to it.
+constexpr QStringView trimmedCharacters = u".,;:!?)]}<>'\"";
 
 }  // namespace
 
@@ -28,7 +22,7 @@ QList<QUrl> appendPatternLinks(const QString& text, const QList<QUrl>& links) {
   if (!pattern) return links;
   QList<QUrl> result = links;
   for (const RegexMatch& match : pattern->matches(text)) {
-    const QUrl link(trimmedOfPunctuation(match.text));
+    const QUrl link(trimmedOf(match.text, trimmedCharacters));
     if (!link.isValid() || link.isEmpty()) continue;
     const QString absolute = absoluteString(link);
     if (seen.contains(absolute)) continue;

@@ -39,6 +39,14 @@ QString trimmed(const QString& text) {
   return text.mid(begin, end - begin);
 }
 
+QString trimmedOf(const QString& text, QStringView characters) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && characters.contains(text.at(begin))) ++begin;
+  while (end > begin && characters.contains(text.at(end - 1))) --end;
+  return text.mid(begin, end - begin);
+}
+
 qsizetype graphemeLength(const QString& text) {
   return graphemeBoundaries(text).size() - 1;
 }

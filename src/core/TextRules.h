@@ -16,6 +16,9 @@ bool isNewline(QChar character);
 // Removes white space and line breaks from both ends.
 QString trimmed(const QString& text);
 
+// Removes the given characters from both ends.
+QString trimmedOf(const QString& text, QStringView characters);
+
 // Number of user-perceived characters (extended grapheme clusters).
 qsizetype graphemeLength(const QString& text);
 

@@ -24,7 +24,7 @@ constexpr qsizetype minimumTitleLength = 3;
 constexpr qsizetype maximumTitleLength = 90;
 constexpr qsizetype maximumGroupSize = 3;
 constexpr qsizetype maximumJoinedLength = 120;
-const QString trimSet = QStringLiteral(" \t,.-:;|");
+constexpr QStringView trimSet = u" \t,.-:;|";
 
 struct TitleCandidate {
   QString text;
@@ -40,14 +40,6 @@ const IcuRegex& timePattern() {
 const IcuRegex& streetNumberPattern() {
   static const IcuRegex pattern = *IcuRegex::compile(QStringLiteral("^\\d{2,}\\b"));
   return pattern;
-}
-
-QString trimmedOf(const QString& text, const QString& characters) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  while (begin < end && characters.contains(text.at(begin))) ++begin;
-  while (end > begin && characters.contains(text.at(end - 1))) --end;
-  return text.mid(begin, end - begin);
 }
 
 QStringList cutList(const QList<std::optional<QString>>& excludedTexts) {

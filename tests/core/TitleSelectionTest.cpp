@@ -15,6 +15,10 @@ struct TitleCase {
   const char* title;
 };
 
+void PrintTo(const TitleCase& c, std::ostream* out) {
+  *out << '"' << c.text << '"';
+}
+
 class TitleSelectionCases : public testing::TestWithParam<TitleCase> {};
 
 TEST_P(TitleSelectionCases, TakesTheFirstTitleLikeLine) {
