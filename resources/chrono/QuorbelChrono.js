@@ -18,31 +18,20 @@ function textStatesZone(components) {
   return !referenceOffsetTags.some((tag) => tags.has(tag));
 }
 
-function impliedWeekday(components) {
-  const date = new Date(Date.UTC(2000, components.get("month") - 1, components.get("day")));
-  date.setUTCFullYear(components.get("year"));
-  return date.getUTCDay();
-}
-
-function componentValue(components, name, tz) {
-  switch (name) {
-    case "weekday":
-      if (components.get(name) === null) return { value: impliedWeekday(components), certain: false };
-      break;
-    case "timezoneOffset":
-      return { value: components.get(name) ?? tz, certain: textStatesZone(components) };
-  }
+function componentValue(components, name) {
   const value = components.get(name);
-  return value === null ? null : { value, certain: components.isCertain(name) };
+  if (value === null) return null;
+  const certain = name === "timezoneOffset" ? textStatesZone(components) : components.isCertain(name);
+  return { value, certain };
 }
 
 // Null when chrono's components name no representable instant.
-function payload(components, tz) {
+function payload(components) {
   const date = components.date();
   if (Number.isNaN(date.getTime())) return null;
   const values = {};
   for (const name of componentNames) {
-    const member = componentValue(components, name, tz);
+    const member = componentValue(components, name);
     if (member !== null && Number.isInteger(member.value)) values[name] = member;
   }
   return { iso: date.toISOString(), values };
@@ -54,8 +43,8 @@ function parse(text, ref, tz) {
   const results = chrono.parse(text, reference, { forwardDate: true });
   const answer = [];
   for (const result of results) {
-    const start = payload(result.start, tz);
-    const end = result.end ? payload(result.end, tz) : null;
+    const start = payload(result.start);
+    const end = result.end ? payload(result.end) : null;
     if (start !== null) answer.push({ index: result.index, text: result.text, start, end });
   }
   return answer;

@@ -1,60 +1,98 @@
 #include "analysis/ChronoAnswer.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonValue>
-#include <QVariant>
+#include <simdjson.h>
 
+#include <array>
 #include <cmath>
+#include <string_view>
 
 namespace quorbel {
 
 namespace {
 
+using simdjson::dom::element;
+using simdjson::dom::element_type;
+
 constexpr double int64Bound = 9223372036854775808.0;  // 2^63
 
 // A JSON number without a fractional part, within the signed 64-bit range.
-std::optional<qint64> integerFrom(const QJsonValue& value) {
-  if (!value.isDouble()) return std::nullopt;
-  const QVariant exact = value.toVariant();
-  if (exact.typeId() == QMetaType::LongLong) return exact.toLongLong();
-  const double number = value.toDouble();
-  if (std::trunc(number) != number || number < -int64Bound || number >= int64Bound) return std::nullopt;
-  return static_cast<qint64>(number);
+std::optional<qint64> integerFrom(const element& value) {
+  switch (value.type()) {
+    case element_type::INT64:
+      return value.get_int64().value_unsafe();
+    case element_type::DOUBLE: {
+      const double number = value.get_double().value_unsafe();
+      if (std::trunc(number) != number || number < -int64Bound || number >= int64Bound) return std::nullopt;
+      return static_cast<qint64>(number);
+    }
+    default:
+      return std::nullopt;
+  }
 }
 
-std::optional<ChronoComponentPayload> payloadFrom(const QJsonValue& value) {
-  if (!value.isObject()) return std::nullopt;
-  const QJsonObject object = value.toObject();
-  const QJsonValue iso = object.value(QLatin1String("iso"));
-  const QJsonValue values = object.value(QLatin1String("values"));
-  if (!iso.isString() || !values.isObject()) return std::nullopt;
+std::optional<QString> stringFrom(const simdjson::simdjson_result<element>& value) {
+  std::string_view text;
+  if (value.get(text) != simdjson::SUCCESS) return std::nullopt;
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-  ChronoComponentPayload payload{iso.toString(), {}};
-  const QJsonObject members = values.toObject();
-  for (auto member = members.begin(); member != members.end(); ++member) {
-    if (!member.value().isObject()) return std::nullopt;
-    const QJsonObject component = member.value().toObject();
-    const std::optional<qint64> number = integerFrom(component.value(QLatin1String("value")));
-    const QJsonValue certain = component.value(QLatin1String("certain"));
-    if (!number || !certain.isBool()) return std::nullopt;
-    payload.values.insert(member.key(), {*number, certain.toBool()});
+// Shares the text of the usual component names instead of making a new string for each.
+QString componentName(std::string_view name) {
+  static const std::array<QString, 9> known = {
+      QStringLiteral("year"),   QStringLiteral("month"),  QStringLiteral("day"),
+      QStringLiteral("weekday"), QStringLiteral("hour"),  QStringLiteral("minute"),
+      QStringLiteral("second"), QStringLiteral("millisecond"), QStringLiteral("timezoneOffset")};
+  for (const QString& candidate : known) {
+    if (candidate.size() == static_cast<qsizetype>(name.size()) && candidate == QLatin1StringView(name)) {
+      return candidate;
+    }
+  }
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+std::optional<ChronoComponentPayload> payloadFrom(const element& value) {
+  simdjson::dom::object object;
+  simdjson::dom::object members;
+  if (value.get(object) != simdjson::SUCCESS || object["values"].get(members) != simdjson::SUCCESS) {
+    return std::nullopt;
+  }
+  std::optional<QString> iso = stringFrom(object["iso"]);
+  if (!iso) return std::nullopt;
+
+  ChronoComponentPayload payload{std::move(*iso), {}};
+  for (const auto [key, member] : members) {
+    simdjson::dom::object component;
+    bool certain = false;
+    element number;
+    if (member.get(component) != simdjson::SUCCESS || component["certain"].get(certain) != simdjson::SUCCESS ||
+        component["value"].get(number) != simdjson::SUCCESS) {
+      return std::nullopt;
+    }
+    const std::optional<qint64> integer = integerFrom(number);
+    if (!integer) return std::nullopt;
+    const QString name = componentName(key);
+    payload.components.values.insert(name, *integer);
+    if (certain) payload.components.certain.insert(name);
   }
   return payload;
 }
 
-std::optional<ChronoRawResult> rawResultFrom(const QJsonValue& value) {
-  if (!value.isObject()) return std::nullopt;
-  const QJsonObject object = value.toObject();
-  const std::optional<qint64> index = integerFrom(object.value(QLatin1String("index")));
-  const QJsonValue text = object.value(QLatin1String("text"));
-  std::optional<ChronoComponentPayload> start = payloadFrom(object.value(QLatin1String("start")));
-  if (!index || !text.isString() || !start) return std::nullopt;
+std::optional<ChronoRawResult> rawResultFrom(const element& value) {
+  simdjson::dom::object object;
+  element index;
+  element start;
+  if (value.get(object) != simdjson::SUCCESS || object["index"].get(index) != simdjson::SUCCESS ||
+      object["start"].get(start) != simdjson::SUCCESS) {
+    return std::nullopt;
+  }
+  const std::optional<qint64> position = integerFrom(index);
+  std::optional<QString> text = stringFrom(object["text"]);
+  std::optional<ChronoComponentPayload> startPayload = payloadFrom(start);
+  if (!position || !text || !startPayload) return std::nullopt;
 
-  ChronoRawResult result{*index, text.toString(), std::move(*start), std::nullopt};
-  const QJsonValue end = object.value(QLatin1String("end"));
-  if (!end.isUndefined() && !end.isNull()) {
+  ChronoRawResult result{*position, std::move(*text), std::move(*startPayload), std::nullopt};
+  element end;
+  if (object["end"].get(end) == simdjson::SUCCESS && !end.is_null()) {
     result.end = payloadFrom(end);
     if (!result.end) return std::nullopt;
   }
@@ -64,19 +102,24 @@ std::optional<ChronoRawResult> rawResultFrom(const QJsonValue& value) {
 }  // namespace
 
 std::optional<ChronoAnswer> decodeChronoAnswer(const QByteArray& json) {
-  QJsonParseError parseError{};
-  const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
-  if (parseError.error != QJsonParseError::NoError) return std::nullopt;
-
-  if (document.isObject()) {
-    const QJsonValue error = document.object().value(QLatin1String("error"));
-    if (!error.isString()) return std::nullopt;
-    return ChronoScriptError{error.toString()};
+  simdjson::dom::parser parser;
+  element document;
+  if (parser.parse(json.constData(), static_cast<size_t>(json.size())).get(document) != simdjson::SUCCESS) {
+    return std::nullopt;
   }
 
+  if (document.is_object()) {
+    std::optional<QString> error = stringFrom(document["error"]);
+    if (!error) return std::nullopt;
+    return ChronoScriptError{std::move(*error)};
+  }
+
+  simdjson::dom::array elements;
+  if (document.get(elements) != simdjson::SUCCESS) return std::nullopt;
   QList<ChronoRawResult> results;
-  for (const QJsonValue element : document.array()) {
-    std::optional<ChronoRawResult> result = rawResultFrom(element);
+  results.reserve(static_cast<qsizetype>(elements.size()));
+  for (const element item : elements) {
+    std::optional<ChronoRawResult> result = rawResultFrom(item);
     if (!result) return std::nullopt;
     results.append(std::move(*result));
   }

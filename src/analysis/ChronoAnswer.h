@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/ChronoParsing.h"
+
 #include <QByteArray>
 #include <QList>
-#include <QMap>
 #include <QString>
 
 #include <optional>
@@ -12,17 +13,12 @@
 // of results.
 namespace quorbel {
 
-struct ChronoComponentValue {
-  qint64 value = 0;
-  bool certain = false;
-
-  bool operator==(const ChronoComponentValue&) const = default;
-};
-
-// One end of a match: the script's absolute instant and the components it read.
+// One end of a match: the script's absolute instant and the components it
+// read. The "values" object, whose members each carry an integer "value" and a
+// Boolean "certain", is decoded straight into a snapshot of the components.
 struct ChronoComponentPayload {
   QString iso;
-  QMap<QString, ChronoComponentValue> values;
+  ChronoComponentSnapshot components;
 
   bool operator==(const ChronoComponentPayload&) const = default;
 };

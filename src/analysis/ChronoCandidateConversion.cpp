@@ -17,15 +17,6 @@ const QString secondName = QStringLiteral("second");
 const QString millisecondName = QStringLiteral("millisecond");
 const QString timezoneOffsetName = QStringLiteral("timezoneOffset");
 
-ChronoComponentSnapshot snapshotFrom(const ChronoComponentPayload& payload) {
-  ChronoComponentSnapshot snapshot;
-  for (auto member = payload.values.begin(); member != payload.values.end(); ++member) {
-    snapshot.values.insert(member.key(), member->value);
-    if (member->certain) snapshot.certain.insert(member.key());
-  }
-  return snapshot;
-}
-
 // The script's absolute instant counts only where the text named a zone; else
 // the components are read in the zone, at midnight unless the hour was stated.
 std::optional<Instant> resolveComponentDate(const QString& iso, const ChronoComponentSnapshot& snapshot,
@@ -62,12 +53,12 @@ std::optional<int> statedOffset(const ChronoComponentSnapshot& snapshot) {
 std::optional<ChronoParseCandidate> candidateFromRawResult(const ChronoRawResult& result,
                                                            const DateCalendar& zoneCalendar) {
   ChronoParseCandidate candidate;
-  candidate.startComponents = snapshotFrom(result.start);
+  candidate.startComponents = result.start.components;
   const std::optional<Instant> start = resolveComponentDate(result.start.iso, candidate.startComponents, zoneCalendar);
   if (!start) return std::nullopt;
   candidate.startDate = *start;
   if (result.end) {
-    candidate.endComponents = snapshotFrom(*result.end);
+    candidate.endComponents = result.end->components;
     candidate.endDate = resolveComponentDate(result.end->iso, *candidate.endComponents, zoneCalendar);
   }
   candidate.timezoneOffsetMinutes = statedOffset(candidate.startComponents);

@@ -19,8 +19,9 @@ TEST(ChronoAnswerTest, DecodesResultsWithAndWithoutEnds) {
   const std::optional<ChronoAnswer> decoded =
       decode(answer({result(3, "14:00", start), result(9, "then", start, start)}));
   ASSERT_TRUE(decoded);
-  const ChronoComponentPayload expectedStart{QStringLiteral("2025-03-14T13:00:00.000Z"),
-                                             {{QStringLiteral("hour"), {14, true}}, {QStringLiteral("day"), {14, false}}}};
+  const ChronoComponentPayload expectedStart{
+      QStringLiteral("2025-03-14T13:00:00.000Z"),
+      {{{QStringLiteral("hour"), 14}, {QStringLiteral("day"), 14}}, {QStringLiteral("hour")}}};
   EXPECT_EQ(*decoded, ChronoAnswer(QList<ChronoRawResult>{{3, QStringLiteral("14:00"), expectedStart, std::nullopt},
                                                           {9, QStringLiteral("then"), expectedStart, expectedStart}}));
   EXPECT_EQ(decode(QStringLiteral("[]")), ChronoAnswer(QList<ChronoRawResult>{}));
@@ -62,11 +63,11 @@ TEST(ChronoAnswerTest, WholeNumbersInAnyNotationAreIntegers) {
       payload("2025-03-14T13:00:00Z",
               {{"a", "1.0", true}, {"b", "1e3", true}, {"c", "-9223372036854775808", true}, {"d", "9007199254740993", true}}))}));
   ASSERT_TRUE(decoded);
-  const auto& values = std::get<QList<ChronoRawResult>>(*decoded).first().start.values;
-  EXPECT_EQ(values[QStringLiteral("a")].value, 1);
-  EXPECT_EQ(values[QStringLiteral("b")].value, 1000);
-  EXPECT_EQ(values[QStringLiteral("c")].value, std::numeric_limits<qint64>::min());
-  EXPECT_EQ(values[QStringLiteral("d")].value, 9007199254740993);
+  const auto& values = std::get<QList<ChronoRawResult>>(*decoded).first().start.components.values;
+  EXPECT_EQ(values[QStringLiteral("a")], 1);
+  EXPECT_EQ(values[QStringLiteral("b")], 1000);
+  EXPECT_EQ(values[QStringLiteral("c")], std::numeric_limits<qint64>::min());
+  EXPECT_EQ(values[QStringLiteral("d")], 9007199254740993);
 }
 
 }  // namespace
