@@ -2,7 +2,7 @@
 PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: setup configure build run test sanitize clean
+.PHONY: setup configure build run test bench sanitize clean
 
 setup:
 	@bash scripts/setup
@@ -19,6 +19,10 @@ run: build
 
 test: build
 	@ctest --preset $(PRESET)
+
+# Every benchmark of bench/, one after the other.
+bench: build
+	@for benchmark in $(BUILD_DIR)/bench/*/quorbel_*_bench; do "$$benchmark" || exit 1; done
 
 sanitize:
 	@$(MAKE) test PRESET=sanitize
