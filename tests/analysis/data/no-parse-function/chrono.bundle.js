@@ -1,0 +1,1 @@
+var QuorbelChrono = { version: 2 };

@@ -1,0 +1,2 @@
+var QuorbelChrono = { parse: function () { return []; } };
+throw new Error("late failure");
