@@ -54,10 +54,11 @@ std::optional<CalendarDay> DateCalendar::day(Instant at) const {
 }
 
 std::optional<Instant> DateCalendar::instant(const CalendarComponents& components) const {
-  for (const qint64 value : {components.year, components.month - 1, components.day, components.hour,
-                             components.minute, components.second, components.millisecond}) {
+  for (const qint64 value : {components.year, components.month, components.day, components.hour, components.minute,
+                             components.second, components.millisecond}) {
     if (!fitsField(value)) return std::nullopt;
   }
+  if (!fitsField(components.month - 1)) return std::nullopt;
   calendar_->clear();
   calendar_->set(UCAL_EXTENDED_YEAR, static_cast<int32_t>(components.year));
   calendar_->set(UCAL_MONTH, static_cast<int32_t>(components.month - 1));

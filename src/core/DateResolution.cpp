@@ -56,11 +56,16 @@ int selectionScore(const ChronoParseCandidate& candidate) {
 // `date`'s match, by position (equal positions keep the parser's order).
 QList<const ChronoParseCandidate*> followers(const ChronoParseCandidate& date,
                                              const QList<ChronoParseCandidate>& candidates) {
-  const qsizetype dateEnd = date.index + date.length;
+  // Positions come from the script; arithmetic that would overflow finds no follower.
+  qsizetype dateEnd = 0;
+  if (__builtin_add_overflow(date.index, date.length, &dateEnd)) return {};
   QList<const ChronoParseCandidate*> found;
   for (const ChronoParseCandidate& candidate : candidates) {
-    const qsizetype distance = candidate.index - dateEnd;
-    if (isTimeOnly(candidate) && distance >= 0 && distance <= maximumFollowerDistance) found.append(&candidate);
+    qsizetype distance = 0;
+    if (isTimeOnly(candidate) && !__builtin_sub_overflow(candidate.index, dateEnd, &distance) && distance >= 0 &&
+        distance <= maximumFollowerDistance) {
+      found.append(&candidate);
+    }
   }
   std::ranges::stable_sort(found, {}, &ChronoParseCandidate::index);
   return found;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <limits>
 
 namespace quorbel {
 namespace {
@@ -102,6 +103,10 @@ TEST_F(DateResolutionTest, FollowersAreAtMost180CodeUnitsAway) {
   EXPECT_TRUE(combineDateWithTime({dateOnly(), timeRange(16 + 180)}, calendar));
   EXPECT_FALSE(combineDateWithTime({dateOnly(), timeRange(16 + 181)}, calendar));
   EXPECT_FALSE(combineDateWithTime({dateOnly(20), timeRange(19)}, calendar));  // a time before the date
+  // Positions come from the script: ones at the edge of the integer range find nothing.
+  const qsizetype largest = std::numeric_limits<qsizetype>::max();
+  EXPECT_FALSE(combineDateWithTime({dateOnly(largest - 4), timeRange(largest)}, calendar));
+  EXPECT_FALSE(combineDateWithTime({dateOnly(), timeRange(std::numeric_limits<qsizetype>::min())}, calendar));
 
   const std::optional<DraftDate> apart = resolveDate({dateOnly(), timeRange(16 + 181)}, calendar);
   ASSERT_TRUE(apart);
