@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace tesseract {
+class TessBaseAPI;
+}
+
+namespace quorbel {
+
+// One text line as the engine reads it: pixel box in the image it was given,
+// confidence from 0 to 1.
+struct RecognizedLine {
+  QString text;
+  QRect box;
+  float confidence = 0;
+
+  bool operator==(const RecognizedLine&) const = default;
+};
+
+// The English LSTM model of Tesseract, loaded once. One engine serves one
+// reader at a time; EnginePool hands them out.
+class TesseractEngine {
+ public:
+  // How the engine looks for text: a whole page with its own layout analysis,
+  // or one block of lines (a small crop around a single line).
+  enum class Layout { page, block };
+
+  // Nothing when the model cannot be loaded.
+  static std::unique_ptr<TesseractEngine> load();
+  ~TesseractEngine();
+
+  // The text lines of an 8-bit grey image in the engine's order; nothing when
+  // recognition fails.
+  std::optional<QList<RecognizedLine>> read(const QImage& grey, Layout layout);
+
+ private:
+  explicit TesseractEngine(std::unique_ptr<tesseract::TessBaseAPI> api);
+  std::unique_ptr<tesseract::TessBaseAPI> api_;
+};
+
+}  // namespace quorbel
