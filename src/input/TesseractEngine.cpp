@@ -5,7 +5,6 @@
 #include <tesseract/resultiterator.h>
 
 #include <algorithm>
-#include <mutex>
 
 namespace quorbel {
 
@@ -13,12 +12,12 @@ namespace {
 
 // Tesseract asks OpenMP for four threads per line. Recognitions already run one
 // per core on the thread pool, and extra threads spinning on shared cores made
-// each recognition several times slower, so parallel regions run on one thread.
-// This must be set through the API: libgomp reads OMP_THREAD_LIMIT only once,
-// when it is loaded.
+// each recognition several times slower, so parallel regions run on the calling
+// thread alone. This must be set through the API: libgomp reads
+// OMP_THREAD_LIMIT only once, when it is loaded. The setting belongs to the
+// calling thread, so every thread that reads sets it.
 void runParallelRegionsSerially() {
-  static std::once_flag once;
-  std::call_once(once, [] { omp_set_max_active_levels(0); });
+  omp_set_max_active_levels(0);
 }
 
 }  // namespace
@@ -39,6 +38,7 @@ TesseractEngine::~TesseractEngine() {
 }
 
 std::optional<QList<RecognizedLine>> TesseractEngine::read(const QImage& grey, Layout layout) {
+  runParallelRegionsSerially();
   api_->SetPageSegMode(layout == Layout::page ? tesseract::PSM_AUTO : tesseract::PSM_SINGLE_BLOCK);
   api_->SetImage(grey.constBits(), grey.width(), grey.height(), 1, static_cast<int>(grey.bytesPerLine()));
   if (api_->Recognize(nullptr) != 0) {
