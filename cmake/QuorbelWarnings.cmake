@@ -22,3 +22,13 @@ function(quorbel_folder_tests name)
   quorbel_target_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
+
+# Adds every subfolder of the calling folder that has a CMakeLists.txt.
+function(quorbel_add_subfolders)
+  file(GLOB folders LIST_DIRECTORIES true CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  foreach(folder IN LISTS folders)
+    if(IS_DIRECTORY "${folder}" AND EXISTS "${folder}/CMakeLists.txt")
+      add_subdirectory("${folder}")
+    endif()
+  endforeach()
+endfunction()
