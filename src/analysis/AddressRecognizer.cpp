@@ -4,8 +4,11 @@ namespace quorbel {
 
 namespace {
 
-// Building blocks, in ICU syntax. Capitalised words are names of streets and places.
-const QString word = QStringLiteral("\\p{Lu}[\\p{L}'\\u2019.\\-]*(?![\\p{L}\\d])");
+// Building blocks, in ICU syntax. Capitalised words are names of streets and
+// places. Words are taken whole (atomic groups) and hold their own hyphens, so
+// that no text splits into words in more than one way: backtracking over such
+// splits takes exponential time on hostile text.
+const QString word = QStringLiteral("(?>\\p{Lu}[\\p{L}'\\u2019.\\-]*)(?![\\p{L}\\d])");
 const QString place = word + QStringLiteral("(?:[ \\t]+") + word + QStringLiteral("){0,3}");
 // Between the street and the place: a comma, a line break, or both.
 const QString lineBreak = QStringLiteral("(?:[ \\t]*,[ \\t]*(?:\\r?\\n[ \\t]*)?|[ \\t]*\\r?\\n[ \\t]*)");
@@ -26,10 +29,11 @@ const QString nameParticles = QStringLiteral("(?:de|den|der|des|dem|del|di|du|la
 
 const QStringList patterns{
     // Number, street name and street type; then the place, region and code.
-    QStringLiteral("\\b\\d{1,6}[A-Z]?[ \\t]+(?:[\\p{Lu}\\d][\\p{L}\\d'\\u2019.\\-]*[ \\t]+){0,4}") + streetTypes +
+    QStringLiteral("\\b\\d{1,6}[A-Z]?[ \\t]+(?:(?>[\\p{Lu}\\d][\\p{L}\\d'\\u2019.\\-]*)[ \\t]+){0,4}") + streetTypes +
         QStringLiteral("(?:[ \\t]+(?:N|S|E|W|NE|NW|SE|SW)\\b)?") + unit + lineBreak + place + regionAndCode,
-    // Street name and number; then postal code and place.
-    QStringLiteral("\\b") + word + QStringLiteral("(?:[ \\t\\-]+(?:") + word + QStringLiteral("|") + nameParticles +
+    // Street name and number; then postal code and place. The name starts a
+    // word, so a long hyphenated run is scanned once, not from each of its parts.
+    QStringLiteral("(?<![\\p{L}\\d'\\u2019.\\-])") + word + QStringLiteral("(?:[ \\t]+(?:") + word + QStringLiteral("|") + nameParticles +
         QStringLiteral(")){0,4}[ \\t]+") + houseNumber + lineBreak + codeAndPlace,
     // Number, then a street word that leads its name; then postal code and place.
     QStringLiteral("(?i:\\b\\d{1,4}[a-z]?,?[ \\t]+(?:rue|avenue|boulevard|bd|place|chemin|all\\u00e9e|impasse|quai|via|"

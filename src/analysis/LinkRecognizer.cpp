@@ -45,9 +45,10 @@ std::optional<LinkRecognizer> LinkRecognizer::create() {
   std::optional<IcuRegex> withoutScheme = IcuRegex::compile(
       QStringLiteral("(?i)(?<![\\w@./:\\-])www\\d{0,3}\\.[\\p{L}\\d\\-]+(?:\\.[\\p{L}\\d\\-]+)+(?:[/?#][^\\s<>\"`]*)?"));
   // Hosts without "www." only with a common top-level domain, so that file
-  // names such as "notes.txt" stay text.
+  // names such as "notes.txt" stay text. Labels are taken whole and never
+  // given back: backtracking into them takes exponential time on hostile text.
   std::optional<IcuRegex> bareHost = IcuRegex::compile(QStringLiteral(
-      "(?i)(?<![\\w@./:\\-])(?:[a-z\\d](?:[a-z\\d\\-]*[a-z\\d])?\\.)+"
+      "(?i)(?<![\\w@./:\\-])(?:(?>[a-z\\d](?:[a-z\\d\\-]*[a-z\\d])?)\\.)++"
       "(?:com|org|net|edu|gov|io|dev|app|co|us|uk|de|fr|eu|ca|au|ch|nl|info|me|ly|gl|gle|vc|aws)\\b"
       "(?![\\-@]|\\.[a-z\\d])(?:[/?#][^\\s<>\"`]*)?"));
   std::optional<IcuRegex> mailAddress = IcuRegex::compile(QStringLiteral(

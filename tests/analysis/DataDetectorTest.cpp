@@ -107,6 +107,17 @@ TEST_F(DataDetectorTest, AddressesSpanTwoLinesAndAreTrimmed) {
   EXPECT_TRUE(detect(QStringLiteral("Meet at 10 Main Street tonight")).addresses.isEmpty());
 }
 
+TEST_F(DataDetectorTest, LongRunsOfHostLabelsAndHyphenatedNamesEndTheScan) {
+  // Each of these once made the patterns backtrack exponentially: forty
+  // repetitions took seconds, so two thousand would never have finished.
+  for (const char* piece : {"a1.", "A-", "Aa-", "1 A-", "x.co."}) {
+    const QString text = QString::fromLatin1(piece).repeated(2000);
+    const DataDetectionResult result = detect(text);
+    EXPECT_TRUE(result.addresses.isEmpty()) << piece;
+  }
+  EXPECT_EQ(detect(QStringLiteral("a1.").repeated(2000) + QStringLiteral("com")).links.size(), 1);
+}
+
 TEST_F(DataDetectorTest, EmptyAndHostileTextsGiveWhatTheyHold) {
   EXPECT_EQ(detect(QString()), DataDetectionResult());
   // Pieces of real phrases shuffled with noise: the detector must neither fail
