@@ -18,7 +18,7 @@ const QString monthNames = QStringLiteral(
     "january|february|march|april|may|june|july|august|september|october|november|december|"
     "jan|feb|mar|apr|jun|jul|aug|sept|sep|oct|nov|dec");
 const QStringList monthPrefixes{"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec"};
-const QStringList weekdayPrefixes{"su", "mo", "tu", "we", "th", "fr", "sa"};  // ICU numbers them from 1
+const QStringList weekdayPrefixes{"mo", "tu", "we", "th", "fr", "sa", "su"};  // numbered from 1
 
 // An optional weekday before a date, as in "Tue, 4 March" (group 1).
 const QString weekdayPrefix = QStringLiteral("(?:\\b(") + weekdayNames + QStringLiteral(")\\.?,?[ \\t]+)?");
@@ -261,18 +261,18 @@ std::optional<CalendarDay> dayOf(const DatePhrase& phrase, const ClockTime& time
   const CalendarDay today = calendar.referenceDay();
   switch (phrase.kind) {
     case Kind::relativeDay:
-      return calendar.addingDays(today, phrase.dayOffset);
+      return addingDays(today, phrase.dayOffset);
     case Kind::weekday: {
       // The next such weekday whose time has not passed yet.
-      CalendarDay day = calendar.addingDays(today, (phrase.weekday - calendar.weekday(today) + 7) % 7);
+      CalendarDay day = addingDays(today, (phrase.weekday - weekday(today) + 7) % 7);
       const std::optional<Instant> instant = calendar.instant(day, time);
-      if (instant && *instant < calendar.reference()) day = calendar.addingDays(day, 7);
+      if (instant && *instant < calendar.reference()) day = addingDays(day, 7);
       return day;
     }
     default:
       if (!phrase.year) return nearestYear(phrase, time, calendar);
       const CalendarDay day{*phrase.year, phrase.month, phrase.day};
-      if (!calendar.isValid(day)) return std::nullopt;
+      if (!isValidDay(day)) return std::nullopt;
       return day;
   }
 }
@@ -303,7 +303,7 @@ QList<DetectorMatch> DateRecognizer::matches(const QString& text, const LocalCal
       if (time && time->finish) {
         std::optional<Instant> end = calendar.instant(*day, *time->finish);
         // An end at or before the start is on the next day, as in "10pm - 1am".
-        if (end && *end <= *start) end = calendar.instant(calendar.addingDays(*day, 1), *time->finish);
+        if (end && *end <= *start) end = calendar.instant(addingDays(*day, 1), *time->finish);
         if (end) result.duration = *end - *start;
       }
       found.append(result);

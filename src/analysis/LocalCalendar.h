@@ -1,16 +1,10 @@
 #pragma once
 
 #include "core/CalendarDay.h"
+#include "core/DateCalendar.h"
 #include "core/Instant.h"
 
-#include <memory>
 #include <optional>
-
-#include <unicode/uversion.h>
-
-U_NAMESPACE_BEGIN
-class GregorianCalendar;
-U_NAMESPACE_END
 
 namespace quorbel {
 
@@ -22,32 +16,29 @@ struct ClockTime {
   bool operator==(const ClockTime&) const = default;
 };
 
-// Gregorian days and wall-clock times in the process's current time zone,
-// around a reference instant.
+// Days of the proleptic Gregorian calendar, without a zone.
+bool isValidDay(const CalendarDay& day);
+// 1 for Monday to 7 for Sunday.
+int weekday(const CalendarDay& day);
+CalendarDay addingDays(const CalendarDay& day, int days);
+
+// Wall-clock times in the process's current time zone, around a reference instant.
 class LocalCalendar {
  public:
-  // Nothing when the calendar cannot be created.
+  // Nothing when the zone's calendar cannot place the reference.
   static std::optional<LocalCalendar> create(Instant reference);
 
-  LocalCalendar(LocalCalendar&&) noexcept;
-  ~LocalCalendar();
-
   Instant reference() const { return reference_; }
-  CalendarDay referenceDay() const;
-  bool isValid(const CalendarDay& day) const;
-  // 1 for Sunday to 7 for Saturday.
-  int weekday(const CalendarDay& day) const;
-  CalendarDay addingDays(const CalendarDay& day, int days) const;
+  const CalendarDay& referenceDay() const { return referenceDay_; }
   // Times the zone skips move forward by the gap; nothing for an invalid day.
   std::optional<Instant> instant(const CalendarDay& day, const ClockTime& time) const;
 
  private:
-  LocalCalendar(std::unique_ptr<icu::GregorianCalendar> calendar, Instant reference);
-  void setDay(const CalendarDay& day, const ClockTime& time) const;
-  CalendarDay currentDay() const;
+  LocalCalendar(DateCalendar calendar, Instant reference, CalendarDay referenceDay);
 
-  std::unique_ptr<icu::GregorianCalendar> calendar_;
+  DateCalendar calendar_;
   Instant reference_ = 0;
+  CalendarDay referenceDay_;
 };
 
 }  // namespace quorbel
