@@ -149,10 +149,8 @@ QList<ChronoParseCandidate> ChronoBridge::parse(const QString& text, Instant ref
 }
 
 ChronoBridge& sharedChronoBridge() {
-  // Created once, thread-safely, and never destroyed: the engine is not torn
-  // down while the process exits.
-  static ChronoBridge* const bridge = new ChronoBridge(applicationDataDirectory());
-  return *bridge;
+  static ChronoBridge bridge(applicationDataDirectory());  // created once, thread-safely
+  return bridge;
 }
 
 }  // namespace quorbel

@@ -54,7 +54,7 @@ class ChronoBridge final : public ChronoParsing {
 };
 
 // The process's one bridge over the application's data folder, created on
-// first use and kept for the life of the process.
+// first use and kept until the process exits.
 ChronoBridge& sharedChronoBridge();
 
 }  // namespace quorbel
