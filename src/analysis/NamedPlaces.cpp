@@ -1,0 +1,43 @@
+#include "analysis/NamedPlaces.h"
+
+#include "core/IcuRegex.h"
+#include "core/TextRules.h"
+
+namespace quorbel {
+
+namespace {
+
+// A name on a line about times is usually a zone or a day ("9am Pacific",
+// "your time zone"), not where the event is.
+bool passesNamedPlaceFilter(const QString& name, const QStringList& lines, const IcuRegex& timeWords) {
+  const QString loweredName = lowercased(name);
+  for (const QString& line : lines) {
+    const QString lowered = lowercased(line);
+    if (!lowered.contains(loweredName)) continue;
+    for (const auto phrase : {u"my time", u"your time", u"their time", u"time zone", u"timezone"}) {
+      if (lowered.contains(QStringView(phrase))) return false;
+    }
+    return !timeWords.contains(line);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<LocationExtraction> namedPlace(const QString& text, const QStringList& lines, NameTagging& tagger) {
+  static const std::optional<IcuRegex> timeWords = IcuRegex::compile(QStringLiteral(
+      R"((?i)\b(today|tomorrow|monday|tuesday|wednesday|thursday|friday|saturday|sunday|am|pm|a\.m\.|p\.m\.)\b|\b\d{1,2}(:\d{2})?\s*(am|pm)\b)"));
+  if (!timeWords) return std::nullopt;
+  QStringList names;
+  for (const NameToken& token : tagger.tagNames(text)) {
+    if (token.kind == NameKind::none) continue;
+    const QString name = trimmed(token.text);
+    if (graphemeLength(name) > 2 && !names.contains(name)) names.append(name);
+  }
+  for (const QString& name : names) {
+    if (passesNamedPlaceFilter(name, lines, *timeWords)) return LocationExtraction{name, FieldSource::naturalLanguage(name)};
+  }
+  return std::nullopt;
+}
+
+}  // namespace quorbel

@@ -1,0 +1,151 @@
+#include "analysis/InlineRoomCodes.h"
+#include "analysis/LocationExtractor.h"
+
+#include <gtest/gtest.h>
+
+namespace quorbel {
+namespace {
+
+// Hands out fixed tokens and counts how often it was asked.
+class FakeTagger final : public NameTagging {
+ public:
+  QList<NameToken> tokens;
+  int calls = 0;
+
+  QList<NameToken> tagNames(const QString&) override {
+    ++calls;
+    return tokens;
+  }
+};
+
+NameToken place(const QString& text) { return {text, 0, NameKind::placeName}; }
+NameToken organization(const QString& text) { return {text, 0, NameKind::organizationName}; }
+
+class LocationExtractorTest : public ::testing::Test {
+ protected:
+  std::optional<LocationExtraction> extract(const QString& text, const QStringList& addresses = {}) {
+    return LocationExtractor(tagger).extractLocation(text, addresses);
+  }
+  FakeTagger tagger;
+};
+
+TEST_F(LocationExtractorTest, FirstAddressWinsAndOnlyTheFirstIsLookedAt) {
+  EXPECT_EQ(extract(u"Location: Main Hall"_qs, {u"1 Main Street, Springfield"_qs}),
+            (LocationExtraction{u"1 Main Street, Springfield"_qs,
+                                FieldSource::dataDetector(u"1 Main Street, Springfield"_qs)}));
+  EXPECT_EQ(extract(u"Location: Main Hall"_qs, {QString(), u"1 Main Street"_qs}),
+            (LocationExtraction{u"Main Hall"_qs, FieldSource::heuristic(u"location"_qs, u"Main Hall"_qs)}));
+  EXPECT_EQ(tagger.calls, 0);
+}
+
+struct LabelCase {
+  const char* text;
+  const char* value;  // nullptr: nothing found
+  const char* label;
+};
+
+TEST_F(LocationExtractorTest, LabelledLines) {
+  const LabelCase cases[] = {
+      {"Location: Main Hall", "Main Hall", "location"},
+      {"  VENUE :  The Old Barn  ", "The Old Barn", "venue"},
+      {"Where: Café Zürich: upstairs", "Café Zürich: upstairs", "where"},
+      {"Meeting location: Main Hall", nullptr, nullptr},
+      {"Location:\nMain Hall", nullptr, nullptr},
+      {"Location: A", nullptr, nullptr},
+      {"Location: A\nVenue: Town Hall", "Town Hall", "venue"},
+      {"Where is at Room 12", "Room 12", "where"},
+      {"Room B", nullptr, nullptr},
+      {"Room Blue", "Blue", "room"},
+      {"Where Blue", nullptr, nullptr},
+      {"Building is HQ", "HQ", "building"},
+      {"Location TBD", nullptr, nullptr},
+      {"Where Downtown", nullptr, nullptr},
+      {"Where 7pm", nullptr, nullptr},
+      {"Where at 7 pm", nullptr, nullptr},
+      {"Where 7 p.m.", nullptr, nullptr},
+      {"Where 7 pm in Hall C", "7 pm in Hall C", "where"},
+      {"Where 7:30 pm", nullptr, nullptr},
+      {"Location - Main Hall", "- Main Hall", "location"},
+      {"Venue the town hall", "the town hall", "venue"},
+      {"Roomba 5000 demo", nullptr, nullptr},
+  };
+  for (const LabelCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto found = extract(QString::fromUtf8(c.text));
+    if (!c.value) {
+      EXPECT_EQ(found, std::nullopt);
+      continue;
+    }
+    const QString value = QString::fromUtf8(c.value);
+    EXPECT_EQ(found, (LocationExtraction{value, FieldSource::heuristic(QString::fromUtf8(c.label), value)}));
+  }
+}
+
+TEST_F(LocationExtractorTest, OverlongValueIsRefusedAndTheScanGoesOn) {
+  const QString text = u"Location: "_qs + QString(121, u'x') + u"\nWhere: Hall 3"_qs;
+  EXPECT_EQ(extract(text), (LocationExtraction{u"Hall 3"_qs, FieldSource::heuristic(u"where"_qs, u"Hall 3"_qs)}));
+  const QString longest = QString(120, u'y');
+  EXPECT_EQ(extract(u"Venue: "_qs + longest)->value, longest);
+}
+
+TEST(InlineRoomCodesTest, CodesCountOnlyWhereTheLineSpeaksOfPlaces) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Meet in ENG 101", "ENG 101"},
+      {"Lecture ENG 101", nullptr},
+      {"ENG 101", nullptr},
+      {"Rooms ENG 101 and ENG 102", "ENG 101, ENG 102"},
+      {"Room ENG   101 or ENG 101", "ENG 101"},
+      {"Room eng 101", nullptr},
+      {"Labs: CS 12.5B, PHYS 3", "CS 12.5B, PHYS 3"},
+      {"at BLDG 7", "BLDG 7"},
+      {"Workshop inside SCI 204 today", "SCI 204"},
+      {"Review of ENG 101\nTutorials for MATH 2", "MATH 2"},
+  };
+  for (const auto& [text, value] : cases) {
+    SCOPED_TRACE(text);
+    const auto found = inlineRoomCodes(QString::fromUtf8(text).split(u'\n'));
+    if (!value) {
+      EXPECT_EQ(found, std::nullopt);
+      continue;
+    }
+    const QString expected = QString::fromUtf8(value);
+    EXPECT_EQ(found,
+              (LocationExtraction{expected, FieldSource::heuristic(u"inline room codes"_qs, expected)}));
+  }
+}
+
+TEST_F(LocationExtractorTest, LabelledLinesComeBeforeRoomCodes) {
+  EXPECT_EQ(extract(u"Room ENG 101 or ENG 102"_qs)->source.label, u"room"_qs);
+  EXPECT_EQ(extract(u"Rooms ENG 101 and ENG 102"_qs)->source.label, u"inline room codes"_qs);
+  EXPECT_EQ(extract(u"Meet in ENG 101\nVenue: Main Hall"_qs)->value, u"Main Hall"_qs);
+}
+
+TEST_F(LocationExtractorTest, TaggerIsAskedOnlyWhenTheRulesFoundNothing) {
+  tagger.tokens = {place(u"Paris"_qs)};
+  EXPECT_EQ(extract(u"Where: Room 5"_qs)->value, u"Room 5"_qs);
+  EXPECT_EQ(tagger.calls, 0);
+  EXPECT_EQ(extract(u"Dinner in Paris"_qs),
+            (LocationExtraction{u"Paris"_qs, FieldSource::naturalLanguage(u"Paris"_qs)}));
+  EXPECT_EQ(tagger.calls, 1);
+}
+
+TEST_F(LocationExtractorTest, NamedPlacesSkipShortNamesPlainWordsAndTimeLines) {
+  tagger.tokens = {organization(u"UN"_qs),       place(u"Pacific"_qs),   {u"Dinner"_qs, 0, NameKind::none},
+                   place(u" Berlin "_qs),        place(u"London"_qs),    organization(u"Acme"_qs)};
+  const QString text = u"Dinner at 7 pm Pacific\nThe UN office\nBerlin, tomorrow\nLondon (in your time zone)\nAcme HQ"_qs;
+  EXPECT_EQ(extract(text), (LocationExtraction{u"Acme"_qs, FieldSource::naturalLanguage(u"Acme"_qs)}));
+
+  tagger.tokens = {place(u"Springfield"_qs)};  // on no line of the text: passes
+  EXPECT_EQ(extract(u"Picnic"_qs)->value, u"Springfield"_qs);
+
+  tagger.tokens = {place(u"Paris"_qs)};
+  EXPECT_EQ(extract(u"Paris on Monday"_qs), std::nullopt);
+}
+
+TEST_F(LocationExtractorTest, EmptyTextGivesNothing) {
+  EXPECT_EQ(extract(QString()), std::nullopt);
+  EXPECT_EQ(extract(u" \n\r\n "_qs, {}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace quorbel

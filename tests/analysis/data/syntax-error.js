@@ -1,0 +1,1 @@
+var QuorbelTagger = { tag: function (text) { return [ ;
