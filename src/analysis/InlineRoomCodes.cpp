@@ -4,6 +4,8 @@
 #include "core/IcuRegex.h"
 #include "core/TextRules.h"
 
+#include <algorithm>
+
 namespace quorbel {
 
 namespace {
@@ -28,13 +30,18 @@ QString collapsedWhiteSpace(const QString& text) {
   return collapsed;
 }
 
+QString lastCharacters(const QString& text, qsizetype count) {
+  const QList<qsizetype> boundaries = graphemeBoundaries(text);
+  return text.mid(boundaries.at(std::max<qsizetype>(0, boundaries.size() - 1 - count)));
+}
+
 // The line says the codes are places: it speaks of rooms, lists several, or
 // puts a preposition of place right before the first.
 bool contextNamesRooms(const QString& line, const QList<RoomCode>& codes) {
   const QString lowered = lowercased(line);
   if (lowered.contains(u"room")) return true;
   if (codes.size() >= 2 && (line.contains(u',') || lowered.contains(u" and "))) return true;
-  const QString before = lowercased(lastGraphemes(line.left(codes.first().start), 24));
+  const QString before = lowercased(lastCharacters(line.left(codes.first().start), 24));
   for (const auto ending : {u" in ", u" at ", u" inside ", u" for "}) {
     if (before.endsWith(QStringView(ending))) return true;
   }

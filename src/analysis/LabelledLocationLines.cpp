@@ -3,73 +3,39 @@
 #include "analysis/LocationValueLength.h"
 #include "core/IcuRegex.h"
 #include "core/TextRules.h"
+#include "core/UnicodeProperties.h"
 
-#include <unicode/uchar.h>
-
-#include <array>
+#include <algorithm>
 
 namespace quorbel {
 
 namespace {
 
-constexpr std::array<const char16_t*, 5> locationLabels = {u"location", u"where", u"venue", u"room", u"building"};
+const QStringList locationLabels{"location", "where", "venue", "room", "building"};
 
-constexpr std::array<const char16_t*, 23> addressWords = {
-    u"street", u"st.", u"st ",    u"avenue",   u"ave",    u"road",    u"rd.",     u"boulevard",
-    u"blvd",   u"drive", u"dr.",  u"parkway",  u"pkwy",   u"suite",   u"ste",     u"room",
-    u"hall",   u"center", u"building", u"campus", u"theater", u"theatre", u"auditorium"};
-
-template <std::size_t N>
-bool containsAny(const QString& lowered, const std::array<const char16_t*, N>& words) {
-  for (const char16_t* word : words) {
-    if (lowered.contains(QStringView(word))) return true;
-  }
-  return false;
-}
-
-bool isLocationLabel(const QString& lowered) {
-  for (const char16_t* label : locationLabels) {
-    if (lowered == QStringView(label)) return true;
-  }
-  return false;
-}
-
-bool hasDigit(const QString& value) {
-  for (const char32_t c : value.toUcs4()) {
-    if (u_isdigit(static_cast<UChar32>(c))) return true;
-  }
-  return false;
-}
+const QStringList addressWords{"street", "st.",    "st ",      "avenue", "ave",     "road",    "rd.",  "boulevard",
+                               "blvd",   "drive",  "dr.",      "parkway", "pkwy",   "suite",   "ste",  "room",
+                               "hall",   "center", "building", "campus", "theater", "theatre", "auditorium"};
 
 bool hasPunctuation(const QString& value) {
   return value.contains(u'.') || value.contains(u'-') || value.contains(u',');
 }
 
-// A run of letters and numbers of at most 8 characters with an upper-case one,
-// such as the "B" of "Room B" or "HQ".
+// A word of at most 8 characters with an upper-case one, such as "HQ" or the
+// "Blue" of "Room Blue".
 bool hasShortCapitalisedWord(const QString& value) {
-  QString run;
-  bool runHasUpper = false;
-  const auto runQualifies = [&] { return runHasUpper && graphemeLength(run) <= 8; };
-  for (const char32_t c : value.toUcs4()) {
-    if (u_isalnum(static_cast<UChar32>(c))) {
-      run.append(QString::fromUcs4(&c, 1));
-      runHasUpper = runHasUpper || u_isUUppercase(static_cast<UChar32>(c));
-      continue;
-    }
-    if (runQualifies()) return true;
-    run.clear();
-    runHasUpper = false;
+  for (const QStringList& word : letterAndNumberRuns(value)) {
+    if (word.size() <= 8 && std::ranges::any_of(word, isUppercaseCharacter)) return true;
   }
-  return runQualifies();
+  return false;
 }
 
 bool isPlausibleUnlabelledValue(const QString& value, const QString& label) {
   static const std::optional<IcuRegex> bareTime =
       IcuRegex::compile(QStringLiteral(R"((?i)^(at\s+)?\d{1,2}(:\d{2})?\s*(am|pm|a\.m\.|p\.m\.)$)"));
   if (!bareTime || bareTime->contains(value)) return false;
-  const bool addressWord = containsAny(lowercased(value), addressWords);
-  if (hasDigit(value) || hasPunctuation(value) || addressWord) return true;
+  const bool addressWord = containsAnyOf(lowercased(value), addressWords);
+  if (containsDecimalDigit(value) || hasPunctuation(value) || addressWord) return true;
   return (label == u"room" || label == u"building") && hasShortCapitalisedWord(value);
 }
 
@@ -80,7 +46,7 @@ QString droppingPrefix(const QString& rest, QStringView prefix) {
 
 std::optional<LocationExtraction> fromLabelledColonLine(const QString& line, qsizetype colon) {
   const QString label = lowercased(trimmed(line.left(colon)));
-  if (!isLocationLabel(label)) return std::nullopt;
+  if (!locationLabels.contains(label)) return std::nullopt;
   const QString value = trimmed(line.mid(colon + 1));
   if (!hasLocationValueLength(value)) return std::nullopt;
   return LocationExtraction{value, FieldSource::heuristic(label, value)};

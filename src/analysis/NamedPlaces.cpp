@@ -7,6 +7,8 @@ namespace quorbel {
 
 namespace {
 
+const QStringList timeZonePhrases{"my time", "your time", "their time", "time zone", "timezone"};
+
 // A name on a line about times is usually a zone or a day ("9am Pacific",
 // "your time zone"), not where the event is.
 bool passesNamedPlaceFilter(const QString& name, const QStringList& lines, const IcuRegex& timeWords) {
@@ -14,9 +16,7 @@ bool passesNamedPlaceFilter(const QString& name, const QStringList& lines, const
   for (const QString& line : lines) {
     const QString lowered = lowercased(line);
     if (!lowered.contains(loweredName)) continue;
-    for (const auto phrase : {u"my time", u"your time", u"their time", u"time zone", u"timezone"}) {
-      if (lowered.contains(QStringView(phrase))) return false;
-    }
+    if (containsAnyOf(lowered, timeZonePhrases)) return false;
     return !timeWords.contains(line);
   }
   return true;

@@ -1,5 +1,7 @@
 #include "core/TextRules.h"
 
+#include "core/UnicodeProperties.h"
+
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -68,6 +70,24 @@ QList<qsizetype> graphemeBoundaries(const QString& text) {
     boundaries.append(boundary);
   }
   return boundaries;
+}
+
+QList<QStringList> letterAndNumberRuns(const QString& text) {
+  QList<QStringList> runs;
+  QStringList run;
+  const QList<qsizetype> boundaries = graphemeBoundaries(text);
+  for (qsizetype i = 0; i + 1 < boundaries.size(); ++i) {
+    const QString character = text.mid(boundaries[i], boundaries[i + 1] - boundaries[i]);
+    const char32_t first = character.toUcs4().value(0);
+    if (isLetter(first) || isNumber(first)) {
+      run.append(character);
+    } else if (!run.isEmpty()) {
+      runs.append(run);
+      run.clear();
+    }
+  }
+  if (!run.isEmpty()) runs.append(run);
+  return runs;
 }
 
 QString lowercased(const QString& text) {

@@ -26,6 +26,10 @@ qsizetype graphemeLength(const QString& text);
 // text's length: a text of n such characters gives n + 1 offsets, starting at 0.
 QList<qsizetype> graphemeBoundaries(const QString& text);
 
+// The words of a text: maximal runs of letters and numbers, each given as its
+// user-perceived characters.
+QList<QStringList> letterAndNumberRuns(const QString& text);
+
 // Full Unicode lower-casing, independent of the user's locale.
 QString lowercased(const QString& text);
 

@@ -60,26 +60,6 @@ QString cleanedLine(const QString& line, const QStringList& cuts) {
   return trimmedOf(text, trimSet);
 }
 
-// Words are maximal runs of letters and numbers, each kept as its
-// user-perceived characters.
-QList<QStringList> wordsOf(const QString& text) {
-  QList<QStringList> words;
-  QStringList word;
-  const QList<qsizetype> boundaries = graphemeBoundaries(text);
-  for (qsizetype i = 0; i + 1 < boundaries.size(); ++i) {
-    const QString character = text.mid(boundaries[i], boundaries[i + 1] - boundaries[i]);
-    const char32_t first = character.toUcs4().value(0);
-    if (isLetter(first) || isNumber(first)) {
-      word.append(character);
-    } else if (!word.isEmpty()) {
-      words.append(word);
-      word.clear();
-    }
-  }
-  if (!word.isEmpty()) words.append(word);
-  return words;
-}
-
 bool isCapitalised(const QStringList& word) {
   if (isUppercaseCharacter(word.first())) return true;
   for (const QString& character : word) {
@@ -119,7 +99,7 @@ bool isNonTitleLine(const QString& text) {
 
 bool isTitleContinuation(const QString& text) {
   if (text.contains(u':') || timePattern().contains(text) || isAddressLike(text)) return false;
-  const QList<QStringList> words = wordsOf(text);
+  const QList<QStringList> words = letterAndNumberRuns(text);
   if (words.isEmpty()) return false;
   const qsizetype capitalised = std::count_if(words.begin(), words.end(), isCapitalised);
   return capitalised >= 2 && capitalised * 2 >= words.size();
