@@ -13,8 +13,10 @@ configure: setup
 build: configure
 	@cmake --build --preset $(PRESET)
 
+# Until the tray application exists, `make run` shows what extraction makes of
+# a sample invitation.
 run: build
-	@echo "Quorbel is built in $(BUILD_DIR)."
+	@$(BUILD_DIR)/src/app/quorbel extract resources/samples/invitation.txt
 
 
 test: build

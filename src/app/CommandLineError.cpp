@@ -1,0 +1,33 @@
+#include "app/CommandLineError.h"
+
+namespace quorbel {
+
+QString description(CommandLineError error) {
+  switch (error) {
+    case CommandLineError::unknownOption:
+      return QStringLiteral("unknown option");
+    case CommandLineError::missingValue:
+      return QStringLiteral("needs a value");
+    case CommandLineError::badInstant:
+      return QStringLiteral("is not an ISO 8601 date and time");
+    case CommandLineError::unknownTimeZone:
+      return QStringLiteral("is not a known IANA time zone");
+    case CommandLineError::unknownFormat:
+      return QStringLiteral("is not an output format");
+    case CommandLineError::noInputs:
+      return QStringLiteral("no input files");
+    case CommandLineError::unreadableFile:
+      return QStringLiteral("could not be read");
+    case CommandLineError::unsupportedFile:
+      return QStringLiteral("is neither text, an image nor an e-mail message");
+    case CommandLineError::undecodableText:
+      return QStringLiteral("is not UTF-8 text");
+    case CommandLineError::imagesNotSupported:
+      return QStringLiteral("is an image, and this build cannot read images");
+    case CommandLineError::emailNotSupported:
+      return QStringLiteral("is an e-mail message, and this build cannot read e-mail");
+  }
+  return {};
+}
+
+}  // namespace quorbel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace quorbel {
+
+// What can go wrong on the command line; the message names the option or file.
+enum class CommandLineError {
+  unknownOption,
+  missingValue,
+  badInstant,
+  unknownTimeZone,
+  unknownFormat,
+  noInputs,
+  unreadableFile,
+  unsupportedFile,
+  undecodableText,
+  imagesNotSupported,
+  emailNotSupported,
+};
+
+QString description(CommandLineError error);
+
+}  // namespace quorbel

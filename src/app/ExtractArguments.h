@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/CommandLineError.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <expected>
+
+namespace quorbel {
+
+struct ExtractArguments {
+  QString now;       // ISO 8601; empty: the current instant
+  QString timeZone;  // IANA identifier; empty: the system's zone
+  QString format = QStringLiteral("json");
+  bool offline = false;
+  QStringList inputs;  // file names, "-" for standard input
+
+  bool operator==(const ExtractArguments&) const = default;
+};
+
+struct CommandLineProblem {
+  QString subject;  // the option or file the error is about
+  CommandLineError error;
+
+  bool operator==(const CommandLineProblem&) const = default;
+};
+
+// Options take their value as the next argument or after "=", and "--" ends
+// them. Values are only split off here; they are checked where they are used.
+std::expected<ExtractArguments, CommandLineProblem> parseExtractArguments(const QStringList& arguments);
+
+}  // namespace quorbel

@@ -1,0 +1,117 @@
+#include "app/ExtractionJson.h"
+
+#include "core/LinkText.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTimeZone>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace quorbel {
+
+namespace {
+
+QString fieldName(EventField field) {
+  switch (field) {
+    case EventField::title: return QStringLiteral("title");
+    case EventField::start: return QStringLiteral("start");
+    case EventField::end: return QStringLiteral("end");
+    case EventField::allDay: return QStringLiteral("allDay");
+    case EventField::timeZone: return QStringLiteral("timeZone");
+    case EventField::calendar: return QStringLiteral("calendar");
+    case EventField::teamsMeeting: return QStringLiteral("teamsMeeting");
+    case EventField::location: return QStringLiteral("location");
+    case EventField::url: return QStringLiteral("url");
+    case EventField::notes: return QStringLiteral("notes");
+  }
+  return {};
+}
+
+QJsonObject sourceJson(const FieldSource& source) {
+  switch (source.kind) {
+    case FieldSource::Kind::chrono:
+      return {{"source", "chrono"}, {"text", source.text}, {"confidence", source.confidence}};
+    case FieldSource::Kind::dataDetector:
+      return {{"source", "dataDetector"}, {"text", source.text}};
+    case FieldSource::Kind::naturalLanguage:
+      return {{"source", "naturalLanguage"}, {"text", source.text}};
+    case FieldSource::Kind::heuristic:
+      return {{"source", "heuristic"}, {"label", source.label}, {"text", source.text}};
+    case FieldSource::Kind::userEdited:
+      return {{"source", "userEdited"}};
+  }
+  return {};
+}
+
+QJsonValue instantJson(const std::optional<Instant>& instant, const QString& zone) {
+  return instant ? QJsonValue(localDateTimeText(*instant, zone)) : QJsonValue(QJsonValue::Null);
+}
+
+// The float's shortest decimal form, so 0.65f shows as 0.65.
+double shortestDecimal(float value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::strtod(std::string(buffer, result.ptr).c_str(), nullptr);
+}
+
+QString offsetText(int secondsEast) {
+  const int minutes = std::abs(secondsEast) / 60;
+  return QStringLiteral("%1%2:%3")
+      .arg(secondsEast < 0 ? u'-' : u'+')
+      .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+      .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+QString localDateTimeText(Instant instant, const QString& timeZoneIdentifier) {
+  QTimeZone zone(timeZoneIdentifier.toUtf8());
+  if (!zone.isValid()) zone = QTimeZone::utc();
+  const auto milliseconds = static_cast<qint64>(std::llround(instant * 1000));
+  const QDateTime local = QDateTime::fromMSecsSinceEpoch(milliseconds, zone);
+  const bool whole = milliseconds % 1000 == 0;
+  return local.toString(whole ? u"yyyy-MM-dd'T'HH:mm:ss"_qs : u"yyyy-MM-dd'T'HH:mm:ss.zzz"_qs) +
+         offsetText(local.offsetFromUtc());
+}
+
+QJsonObject extractionJson(const QString& sourceName, const Extraction& extraction) {
+  const EventDraft& draft = extraction.draft;
+  const QString& zone = draft.timeZoneIdentifier;
+  QJsonObject sources;
+  for (const auto& [field, source] : draft.sources) sources.insert(fieldName(field), sourceJson(source));
+  QJsonArray alternatives;
+  for (const ParseAlternative& alternative : draft.alternatives) {
+    alternatives.append(QJsonObject{{"label", alternative.label},
+                                    {"start", instantJson(alternative.start, zone)},
+                                    {"end", instantJson(alternative.end, zone)},
+                                    {"allDay", alternative.allDay},
+                                    {"source", sourceJson(alternative.source)}});
+  }
+  return {
+      {"file", sourceName},
+      {"title", draft.title},
+      {"start", instantJson(draft.start, zone)},
+      {"end", instantJson(draft.end, zone)},
+      {"allDay", draft.allDay},
+      {"timeZone", zone},
+      {"location", draft.location ? QJsonValue(*draft.location) : QJsonValue(QJsonValue::Null)},
+      {"url", draft.url ? QJsonValue(absoluteString(*draft.url)) : QJsonValue(QJsonValue::Null)},
+      {"createTeamsMeeting", draft.createTeamsMeeting},
+      {"notes", draft.notes},
+      {"sources", sources},
+      {"alternatives", alternatives},
+      {"document", QJsonObject{{"lines", extraction.document.lines.size()},
+                               {"averageConfidence", shortestDecimal(extraction.document.averageConfidence)}}},
+  };
+}
+
+QByteArray extractionJsonLine(const QString& sourceName, const Extraction& extraction) {
+  return QJsonDocument(extractionJson(sourceName, extraction)).toJson(QJsonDocument::Compact) + '\n';
+}
+
+}  // namespace quorbel

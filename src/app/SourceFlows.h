@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/CommandLineError.h"
+#include "app/SourceFile.h"
+#include "coordination/Extraction.h"
+
+#include <expected>
+
+namespace quorbel {
+
+// Runs the flow of the source's kind.
+std::expected<Extraction, CommandLineError> extractFromSource(const SourceFile& source,
+                                                              const ExtractionContext& context);
+
+}  // namespace quorbel

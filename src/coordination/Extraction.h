@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/EventDraft.h"
+#include "core/EventDraftMerger.h"
+#include "core/Instant.h"
+#include "core/OCRDocument.h"
+
+namespace quorbel {
+
+// What every source flow hands on: the document read from the source and the
+// draft built from it.
+struct Extraction {
+  OCRDocument document;
+  EventDraft draft;
+
+  bool operator==(const Extraction&) const = default;
+};
+
+// What a flow needs besides its source.
+struct ExtractionContext {
+  EventDraftMerger& merger;
+  Instant now = 0;  // the reference instant for relative dates
+  bool offline = false;  // no network: links stay as the text gives them
+};
+
+// The end of every flow: the merger builds the draft from the document, read
+// in the process's current time zone.
+Extraction extractFromDocument(OCRDocument document, const ExtractionContext& context);
+
+// Selected text, a text file or standard input.
+Extraction extractFromText(const QString& text, const ExtractionContext& context);
+
+}  // namespace quorbel

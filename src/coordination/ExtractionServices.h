@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/EventDraftMerger.h"
+
+namespace quorbel {
+
+// A merger over the process's shared analysers (the date parser bridge, the
+// data detector, location extraction with the name tagger), whose calendar is
+// in the process's current time zone at this call.
+EventDraftMerger makeEventDraftMerger();
+
+}  // namespace quorbel

@@ -1,0 +1,84 @@
+#include "core/EventDraftMerger.h"
+
+#include "core/DateResolution.h"
+#include "core/EventLinkSelection.h"
+#include "core/LinkText.h"
+#include "core/TextRules.h"
+#include "core/TitleSelection.h"
+
+#include <utility>
+
+namespace quorbel {
+
+namespace {
+
+constexpr float lowConfidenceThreshold = 0.65f;
+constexpr auto lowConfidenceNote = u"Low OCR confidence. Please review carefully.";
+constexpr Instant defaultDetectedDuration = 3600;
+
+// The detector's first date, when the date parser gave none.
+std::optional<DraftDate> detectedDraftDate(const QList<DetectedDate>& dates) {
+  if (dates.isEmpty()) return std::nullopt;
+  const DetectedDate& first = dates.first();
+  const Instant duration = first.duration > 0 ? first.duration : defaultDetectedDuration;
+  return DraftDate{first.date, first.date + duration, false, first.text, FieldSource::dataDetector(first.text)};
+}
+
+}  // namespace
+
+EventDraftMerger::EventDraftMerger(ChronoParsing& chrono, const DataDetecting& detector,
+                                   const LocationExtracting& locations, DateCalendar calendar)
+    : chrono_(chrono), detector_(detector), locations_(locations), calendar_(std::move(calendar)) {}
+
+EventDraft EventDraftMerger::merge(const OCRDocument& document, Instant referenceDate,
+                                   const QString& timeZoneIdentifier) {
+  const QString& text = document.rawText;
+  if (trimmed(text).isEmpty()) return blankDraft(QString());
+
+  const QList<ChronoParseCandidate> candidates = chrono_.parse(text, referenceDate, timeZoneIdentifier);
+  const DataDetectionResult detected = detector_.detectDataItems(text, referenceDate);
+  const std::optional<LocationExtraction> location = locations_.extractLocation(text, detected.addresses);
+  const std::optional<QUrl> link = selectEventLink(detected.links, text);
+
+  EventDraft draft = blankDraft(text);
+
+  std::optional<DraftDate> date = resolveDate(candidates, calendar_);
+  if (!date) date = detectedDraftDate(detected.dates);
+  if (date) {
+    draft.start = date->start;
+    draft.end = date->end;
+    draft.allDay = date->allDay;
+    for (const EventField field : {EventField::start, EventField::end, EventField::allDay}) {
+      draft.sources[field] = date->source;
+    }
+  }
+
+  draft.alternatives = alternativeReadings(candidates, calendar_);
+
+  if (location) {
+    draft.location = location->value;
+    draft.sources[EventField::location] = location->source;
+  }
+
+  std::optional<QString> linkText;
+  if (link) {
+    linkText = absoluteString(*link);
+    draft.url = link;
+    draft.sources[EventField::url] = FieldSource::dataDetector(*linkText);
+  }
+
+  const QList<std::optional<QString>> excluded = {
+      date ? std::optional(date->matchedText) : std::nullopt,
+      location ? std::optional(location->value) : std::nullopt,
+      linkText,
+  };
+  draft.title = selectTitle(document.lines, excluded);
+  draft.sources[EventField::title] = FieldSource::heuristic(QStringLiteral("prominent line"), draft.title);
+
+  if (document.averageConfidence < lowConfidenceThreshold) {
+    draft.notes = QString::fromUtf16(lowConfidenceNote) + u"\n\n"_qs + text;
+  }
+  return draft;
+}
+
+}  // namespace quorbel

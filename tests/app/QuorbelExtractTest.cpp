@@ -1,0 +1,144 @@
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace quorbel {
+namespace {
+
+struct Run {
+  int status = -1;
+  QList<QJsonObject> results;  // one per line of standard output
+  QStringList errors;          // lines of standard error
+};
+
+Run runExtract(const QStringList& arguments, const QByteArray& input = {}, const QString& folder = {}) {
+  QProcess process;
+  process.setWorkingDirectory(folder);
+  process.start(QStringLiteral(QUORBEL_EXECUTABLE), QStringList{u"extract"_qs} + arguments);
+  process.write(input);
+  process.closeWriteChannel();
+  EXPECT_TRUE(process.waitForFinished(60000));
+  Run run;
+  run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+    if (line.isEmpty()) continue;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << line.toStdString();
+    run.results.append(document.object());
+  }
+  for (const QByteArray& line : process.readAllStandardError().split('\n')) {
+    if (!line.isEmpty()) run.errors.append(QString::fromUtf8(line));
+  }
+  return run;
+}
+
+const QString sample = QStringLiteral(QUORBEL_SAMPLES_DIR "/invitation.txt");
+const QString testData = QStringLiteral(QUORBEL_TEST_DATA_DIR);
+
+TEST(QuorbelExtractTest, SampleInvitationBecomesADraftWithProvenance) {
+  const Run run = runExtract({u"--now"_qs, u"2025-03-01T12:00:00Z"_qs, u"--time-zone"_qs,
+                              u"America/Los_Angeles"_qs, sample});
+  ASSERT_EQ(run.status, 0) << run.errors.join(u'\n').toStdString();
+  ASSERT_EQ(run.results.size(), 1);
+  const QJsonObject result = run.results.first();
+  EXPECT_EQ(result["file"].toString(), sample);
+  EXPECT_EQ(result["title"].toString(), u"Quarterly Planning Review"_qs);
+  EXPECT_EQ(result["start"].toString(), u"2025-03-04T10:00:00-08:00"_qs);
+  EXPECT_EQ(result["end"].toString(), u"2025-03-04T11:30:00-08:00"_qs);
+  EXPECT_EQ(result["allDay"].toBool(true), false);
+  EXPECT_EQ(result["timeZone"].toString(), u"America/Los_Angeles"_qs);
+  EXPECT_EQ(result["location"].toString(), u"Harbor Conference Center, Room 4B"_qs);
+  EXPECT_TRUE(result["url"].toString().startsWith(u"https://teams.microsoft.com/l/meetup-join/"_qs));
+  EXPECT_EQ(result["createTeamsMeeting"].toBool(true), false);
+  EXPECT_TRUE(result["notes"].toString().startsWith(u"Quarterly Planning Review\n"_qs));
+
+  const QJsonObject sources = result["sources"].toObject();
+  EXPECT_EQ(sources["title"].toObject(), (QJsonObject{{"source", "heuristic"}, {"label", "prominent line"},
+                                                      {"text", "Quarterly Planning Review"}}));
+  EXPECT_EQ(sources["start"].toObject()["source"].toString(), u"chrono"_qs);
+  EXPECT_GT(sources["start"].toObject()["confidence"].toDouble(), 0.9);
+  EXPECT_EQ(sources["location"].toObject()["label"].toString(), u"location"_qs);
+  EXPECT_EQ(sources["url"].toObject()["source"].toString(), u"dataDetector"_qs);
+  EXPECT_FALSE(sources.contains(u"notes"_qs));
+  EXPECT_FALSE(result["alternatives"].toArray().isEmpty());
+  EXPECT_EQ(result["document"].toObject(), (QJsonObject{{"lines", 37}, {"averageConfidence", 1}}));
+}
+
+TEST(QuorbelExtractTest, StandardInputIsText) {
+  const Run run = runExtract({u"--now=2025-03-03T09:00:00+00:00"_qs, u"--time-zone=Europe/Berlin"_qs, u"-"_qs},
+                             "Book club\n\nTomorrow at 7pm");
+  ASSERT_EQ(run.status, 0);
+  ASSERT_EQ(run.results.size(), 1);
+  EXPECT_EQ(run.results[0]["file"].toString(), u"-"_qs);
+  EXPECT_EQ(run.results[0]["title"].toString(), u"Book club"_qs);
+  EXPECT_EQ(run.results[0]["start"].toString(), u"2025-03-04T19:00:00+01:00"_qs);
+  EXPECT_EQ(run.results[0]["location"], QJsonValue(QJsonValue::Null));
+  EXPECT_EQ(run.results[0]["url"], QJsonValue(QJsonValue::Null));
+}
+
+TEST(QuorbelExtractTest, BlankInputGivesTheUntitledDraft) {
+  const Run run = runExtract({u"-"_qs}, " \n\n ");
+  ASSERT_EQ(run.status, 0);
+  ASSERT_EQ(run.results.size(), 1);
+  EXPECT_EQ(run.results[0]["title"].toString(), u"Untitled Event"_qs);
+  EXPECT_EQ(run.results[0]["start"], QJsonValue(QJsonValue::Null));
+  EXPECT_EQ(run.results[0]["sources"].toObject(), QJsonObject());
+  EXPECT_EQ(run.results[0]["document"].toObject(), (QJsonObject{{"lines", 0}, {"averageConfidence", 0}}));
+}
+
+TEST(QuorbelExtractTest, FailingInputsAreReportedAndTheOthersStillProcessed) {
+  QTemporaryDir folder;
+  const QString missing = folder.filePath(u"missing.txt"_qs);
+  const Run run = runExtract({sample, missing, testData + u"/pixel.png"_qs, testData + u"/message.eml"_qs,
+                              testData + u"/latin1.txt"_qs, folder.path(), sample});
+  EXPECT_EQ(run.status, 2);
+  ASSERT_EQ(run.results.size(), 2);
+  EXPECT_EQ(run.results[1]["file"].toString(), sample);
+  EXPECT_EQ(run.errors, (QStringList{
+                            u"quorbel extract: "_qs + missing + u": could not be read"_qs,
+                            u"quorbel extract: "_qs + testData + u"/pixel.png: is an image, and this build cannot read images"_qs,
+                            u"quorbel extract: "_qs + testData + u"/message.eml: is an e-mail message, and this build cannot read e-mail"_qs,
+                            u"quorbel extract: "_qs + testData + u"/latin1.txt: is not UTF-8 text"_qs,
+                            u"quorbel extract: "_qs + folder.path() + u": could not be read"_qs,
+                        }));
+}
+
+TEST(QuorbelExtractTest, BadOptionsAreNamedAndNothingIsProcessed) {
+  const std::pair<QStringList, QString> cases[] = {
+      {{u"--colour"_qs, sample}, u"quorbel extract: --colour: unknown option"_qs},
+      {{sample, u"--now"_qs}, u"quorbel extract: --now: needs a value"_qs},
+      {{u"--now"_qs, u"next week"_qs, sample}, u"quorbel extract: next week: is not an ISO 8601 date and time"_qs},
+      {{u"--time-zone=Mars/Olympus"_qs, sample}, u"quorbel extract: Mars/Olympus: is not a known IANA time zone"_qs},
+      {{u"--format"_qs, u"xml"_qs, sample}, u"quorbel extract: xml: is not an output format"_qs},
+      {{u"--offline"_qs}, u"quorbel extract: no input files"_qs},
+  };
+  for (const auto& [arguments, error] : cases) {
+    SCOPED_TRACE(arguments.join(u' ').toStdString());
+    const Run run = runExtract(arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.results.isEmpty());
+    EXPECT_EQ(run.errors, QStringList{error});
+  }
+}
+
+TEST(QuorbelExtractTest, OptionsEndAtTheDoubleDash) {
+  QTemporaryDir folder;
+  const QString dashed = folder.filePath(u"--offline"_qs);
+  QFile file(dashed);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("Picnic in the park");
+  file.close();
+  const Run run = runExtract({u"--offline"_qs, u"--"_qs, u"--offline"_qs}, {}, folder.path());
+  ASSERT_EQ(run.status, 0) << run.errors.join(u'\n').toStdString();
+  ASSERT_EQ(run.results.size(), 1);
+  EXPECT_EQ(run.results[0]["title"].toString(), u"Picnic in the park"_qs);
+}
+
+}  // namespace
+}  // namespace quorbel
