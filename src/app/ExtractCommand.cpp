@@ -60,8 +60,8 @@ int runExtractCommand(const QStringList& arguments) {
   const ExtractionContext context{merger, *now, parsed->offline};
   int status = 0;
   for (const QString& input : parsed->inputs) {
-    const auto extraction = readSourceFile(input).and_then(
-        [&](const SourceFile& source) { return extractFromSource(source, context); });
+    const auto source = readSourceFile(input);
+    const auto extraction = source ? extractFromSource(*source, context) : std::unexpected(source.error());
     if (!extraction) {
       reportProblem(input, extraction.error());
       status = failureStatus;

@@ -61,10 +61,8 @@ double shortestDecimal(float value) {
 
 QString offsetText(int secondsEast) {
   const int minutes = std::abs(secondsEast) / 60;
-  return QStringLiteral("%1%2:%3")
-      .arg(secondsEast < 0 ? u'-' : u'+')
-      .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-      .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+  const auto twoDigits = [](int value) { return QString::number(value).rightJustified(2, u'0'); };
+  return QChar(secondsEast < 0 ? u'-' : u'+') + twoDigits(minutes / 60) + u':' + twoDigits(minutes % 60);
 }
 
 }  // namespace

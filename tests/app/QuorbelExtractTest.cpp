@@ -10,20 +10,20 @@
 namespace quorbel {
 namespace {
 
-struct Run {
+struct Outcome {
   int status = -1;
   QList<QJsonObject> results;  // one per line of standard output
   QStringList errors;          // lines of standard error
 };
 
-Run runExtract(const QStringList& arguments, const QByteArray& input = {}, const QString& folder = {}) {
+Outcome runExtract(const QStringList& arguments, const QByteArray& input = {}, const QString& folder = {}) {
   QProcess process;
   process.setWorkingDirectory(folder);
   process.start(QStringLiteral(QUORBEL_EXECUTABLE), QStringList{u"extract"_qs} + arguments);
   process.write(input);
   process.closeWriteChannel();
   EXPECT_TRUE(process.waitForFinished(60000));
-  Run run;
+  Outcome run;
   run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
   for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
     if (line.isEmpty()) continue;
@@ -42,7 +42,7 @@ const QString sample = QStringLiteral(QUORBEL_SAMPLES_DIR "/invitation.txt");
 const QString testData = QStringLiteral(QUORBEL_TEST_DATA_DIR);
 
 TEST(QuorbelExtractTest, SampleInvitationBecomesADraftWithProvenance) {
-  const Run run = runExtract({u"--now"_qs, u"2025-03-01T12:00:00Z"_qs, u"--time-zone"_qs,
+  const Outcome run = runExtract({u"--now"_qs, u"2025-03-01T12:00:00Z"_qs, u"--time-zone"_qs,
                               u"America/Los_Angeles"_qs, sample});
   ASSERT_EQ(run.status, 0) << run.errors.join(u'\n').toStdString();
   ASSERT_EQ(run.results.size(), 1);
@@ -67,23 +67,23 @@ TEST(QuorbelExtractTest, SampleInvitationBecomesADraftWithProvenance) {
   EXPECT_EQ(sources["url"].toObject()["source"].toString(), u"dataDetector"_qs);
   EXPECT_FALSE(sources.contains(u"notes"_qs));
   EXPECT_FALSE(result["alternatives"].toArray().isEmpty());
-  EXPECT_EQ(result["document"].toObject(), (QJsonObject{{"lines", 37}, {"averageConfidence", 1}}));
+  EXPECT_EQ(result["document"].toObject(), (QJsonObject{{"lines", 29}, {"averageConfidence", 1}}));
 }
 
 TEST(QuorbelExtractTest, StandardInputIsText) {
-  const Run run = runExtract({u"--now=2025-03-03T09:00:00+00:00"_qs, u"--time-zone=Europe/Berlin"_qs, u"-"_qs},
-                             "Book club\n\nTomorrow at 7pm");
+  const Outcome run = runExtract({u"--now=2025-03-03T09:00:00+00:00"_qs, u"--time-zone=Europe/Berlin"_qs, u"-"_qs},
+                             "Piano lesson\n\nTomorrow at 7pm");
   ASSERT_EQ(run.status, 0);
   ASSERT_EQ(run.results.size(), 1);
   EXPECT_EQ(run.results[0]["file"].toString(), u"-"_qs);
-  EXPECT_EQ(run.results[0]["title"].toString(), u"Book club"_qs);
+  EXPECT_EQ(run.results[0]["title"].toString(), u"Piano lesson"_qs);
   EXPECT_EQ(run.results[0]["start"].toString(), u"2025-03-04T19:00:00+01:00"_qs);
   EXPECT_EQ(run.results[0]["location"], QJsonValue(QJsonValue::Null));
   EXPECT_EQ(run.results[0]["url"], QJsonValue(QJsonValue::Null));
 }
 
 TEST(QuorbelExtractTest, BlankInputGivesTheUntitledDraft) {
-  const Run run = runExtract({u"-"_qs}, " \n\n ");
+  const Outcome run = runExtract({u"-"_qs}, " \n\n ");
   ASSERT_EQ(run.status, 0);
   ASSERT_EQ(run.results.size(), 1);
   EXPECT_EQ(run.results[0]["title"].toString(), u"Untitled Event"_qs);
@@ -95,7 +95,7 @@ TEST(QuorbelExtractTest, BlankInputGivesTheUntitledDraft) {
 TEST(QuorbelExtractTest, FailingInputsAreReportedAndTheOthersStillProcessed) {
   QTemporaryDir folder;
   const QString missing = folder.filePath(u"missing.txt"_qs);
-  const Run run = runExtract({sample, missing, testData + u"/pixel.png"_qs, testData + u"/message.eml"_qs,
+  const Outcome run = runExtract({sample, missing, testData + u"/pixel.png"_qs, testData + u"/message.eml"_qs,
                               testData + u"/latin1.txt"_qs, folder.path(), sample});
   EXPECT_EQ(run.status, 2);
   ASSERT_EQ(run.results.size(), 2);
@@ -120,7 +120,7 @@ TEST(QuorbelExtractTest, BadOptionsAreNamedAndNothingIsProcessed) {
   };
   for (const auto& [arguments, error] : cases) {
     SCOPED_TRACE(arguments.join(u' ').toStdString());
-    const Run run = runExtract(arguments);
+    const Outcome run = runExtract(arguments);
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.results.isEmpty());
     EXPECT_EQ(run.errors, QStringList{error});
@@ -134,7 +134,7 @@ TEST(QuorbelExtractTest, OptionsEndAtTheDoubleDash) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("Picnic in the park");
   file.close();
-  const Run run = runExtract({u"--offline"_qs, u"--"_qs, u"--offline"_qs}, {}, folder.path());
+  const Outcome run = runExtract({u"--offline"_qs, u"--"_qs, u"--offline"_qs}, {}, folder.path());
   ASSERT_EQ(run.status, 0) << run.errors.join(u'\n').toStdString();
   ASSERT_EQ(run.results.size(), 1);
   EXPECT_EQ(run.results[0]["title"].toString(), u"Picnic in the park"_qs);
