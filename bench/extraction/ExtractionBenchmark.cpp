@@ -23,7 +23,7 @@ QString contentsOf(const char* path) {
 void warmMerge(benchmark::State& state, const char* path) {
   const QString text = contentsOf(path);
   EventDraftMerger merger = makeEventDraftMerger();
-  const ExtractionContext context{merger, reference, true};
+  const ExtractionContext context{merger, reference};
   const Extraction first = extractFromText(text, context);
   state.SetLabel(first.draft.location.value_or(QStringLiteral("no location")).toStdString());
   for (auto _ : state) benchmark::DoNotOptimize(extractFromText(text, context));

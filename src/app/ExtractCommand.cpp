@@ -57,7 +57,7 @@ int runExtractCommand(const QStringList& arguments) {
 
   // Made after the zone is set: the merger's calendar takes the current zone.
   EventDraftMerger merger = makeEventDraftMerger();
-  const ExtractionContext context{merger, *now, parsed->offline};
+  const ExtractionContext context{merger, *now, parsed->offline ? nullptr : &sharedEventURLResolutionService()};
   int status = 0;
   for (const QString& input : parsed->inputs) {
     const auto source = readSourceFile(input);

@@ -8,6 +8,7 @@ namespace quorbel {
 
 Extraction extractFromDocument(OCRDocument document, const ExtractionContext& context) {
   EventDraft draft = context.merger.merge(document, context.now, currentTimeZoneIdentifier());
+  if (context.meetingLinks) draft = context.meetingLinks->resolveMeetingLink(std::move(draft), document).result();
   return {std::move(document), std::move(draft)};
 }
 

@@ -4,6 +4,7 @@
 #include "core/EventDraftMerger.h"
 #include "core/Instant.h"
 #include "core/OCRDocument.h"
+#include "links/EventURLResolutionService.h"
 
 namespace quorbel {
 
@@ -20,11 +21,13 @@ struct Extraction {
 struct ExtractionContext {
   EventDraftMerger& merger;
   Instant now = 0;  // the reference instant for relative dates
-  bool offline = false;  // no network: links stay as the text gives them
+  // Nothing: no network, links stay as the text gives them.
+  const EventURLResolutionService* meetingLinks = nullptr;
 };
 
 // The end of every flow: the merger builds the draft from the document, read
-// in the process's current time zone.
+// in the process's current time zone, and the meeting-link service may
+// replace its link. Waits for the link probes, which run on the thread pool.
 Extraction extractFromDocument(OCRDocument document, const ExtractionContext& context);
 
 // Selected text, a text file or standard input.

@@ -8,10 +8,24 @@
 
 namespace quorbel {
 
-EventDraftMerger makeEventDraftMerger() {
+namespace {
+
+const DataDetector& sharedDataDetector() {
   static const DataDetector detector;
+  return detector;
+}
+
+}  // namespace
+
+EventDraftMerger makeEventDraftMerger() {
   static const LocationExtractor locations(sharedNameTagger());
-  return EventDraftMerger(sharedChronoBridge(), detector, locations, DateCalendar(currentTimeZoneIdentifier()));
+  return EventDraftMerger(sharedChronoBridge(), sharedDataDetector(), locations,
+                          DateCalendar(currentTimeZoneIdentifier()));
+}
+
+const EventURLResolutionService& sharedEventURLResolutionService() {
+  static const EventURLResolutionService service = makeEventURLResolutionService(sharedDataDetector());
+  return service;
 }
 
 }  // namespace quorbel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EventDraftMerger.h"
+#include "links/EventURLResolutionService.h"
 
 namespace quorbel {
 
@@ -8,5 +9,8 @@ namespace quorbel {
 // data detector, location extraction with the name tagger), whose calendar is
 // in the process's current time zone at this call.
 EventDraftMerger makeEventDraftMerger();
+
+// The process's one meeting-link service, over the shared data detector.
+const EventURLResolutionService& sharedEventURLResolutionService();
 
 }  // namespace quorbel

@@ -140,5 +140,18 @@ TEST(QuorbelExtractTest, OptionsEndAtTheDoubleDash) {
   EXPECT_EQ(run.results[0]["title"].toString(), u"Picnic in the park"_qs);
 }
 
+TEST(QuorbelExtractTest, MeetingLinksAreResolvedUnlessOffline) {
+  // A wrapped link carries its target, so resolving it makes no request.
+  const QByteArray text = "Design sync\nJoin: https://gateway.example.com/l?url=https%3A%2F%2Fzoom.us%2Fj%2F555\n";
+  const Outcome online = runExtract({u"-"_qs}, text);
+  const Outcome offline = runExtract({u"--offline"_qs, u"-"_qs}, text);
+  ASSERT_EQ(online.results.size(), 1);
+  ASSERT_EQ(offline.results.size(), 1);
+  EXPECT_EQ(online.results[0]["url"].toString(), u"https://zoom.us/j/555"_qs);
+  EXPECT_EQ(online.results[0]["sources"].toObject()["url"].toObject()["label"].toString(), u"resolved meeting link"_qs);
+  EXPECT_EQ(offline.results[0]["url"].toString(), u"https://gateway.example.com/l?url=https%3A%2F%2Fzoom.us%2Fj%2F555"_qs);
+  EXPECT_EQ(offline.results[0]["sources"].toObject()["url"].toObject()["source"].toString(), u"dataDetector"_qs);
+}
+
 }  // namespace
 }  // namespace quorbel

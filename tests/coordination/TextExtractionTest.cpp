@@ -25,7 +25,7 @@ class TextExtractionTest : public ::testing::Test {
     delete previousZone;
   }
 
-  static Extraction extract(const QString& text) { return extractFromText(text, {*merger, reference, true}); }
+  static Extraction extract(const QString& text) { return extractFromText(text, {*merger, reference}); }
 
   static QString* previousZone;
   static EventDraftMerger* merger;
@@ -84,6 +84,17 @@ TEST_F(TextExtractionTest, TextWithoutDatesKeepsNoStart) {
   EXPECT_FALSE(extraction.draft.hasStart());
   EXPECT_TRUE(extraction.draft.alternatives.isEmpty());
   EXPECT_EQ(extraction.draft.title, u"Ideas for the team offsite"_qs);
+}
+
+TEST_F(TextExtractionTest, WrappedMeetingLinkIsResolvedUnlessOffline) {
+  const QString wrapped = u"https://gateway.example.com/l?url=https%3A%2F%2Fzoom.us%2Fj%2F555"_qs;
+  const QString text = u"Design sync\nFriday 3pm\nJoin: "_qs + wrapped + u"\n"_qs;
+  EXPECT_EQ(extract(text).draft.url, QUrl(wrapped));
+  // The link carries its target, so no request is made.
+  const EventDraft resolved = extractFromText(text, {*merger, reference, &sharedEventURLResolutionService()}).draft;
+  EXPECT_EQ(resolved.url, QUrl(u"https://zoom.us/j/555"_qs));
+  EXPECT_EQ(resolved.sources.at(EventField::url),
+            FieldSource::heuristic(u"resolved meeting link"_qs, wrapped + u" -> https://zoom.us/j/555"_qs));
 }
 
 }  // namespace
