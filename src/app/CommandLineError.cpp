@@ -22,8 +22,8 @@ QString description(CommandLineError error) {
       return QStringLiteral("is neither text, an image nor an e-mail message");
     case CommandLineError::undecodableText:
       return QStringLiteral("is not UTF-8 text");
-    case CommandLineError::imagesNotSupported:
-      return QStringLiteral("is an image, and this build cannot read images");
+    case CommandLineError::undecodableImage:
+      return QStringLiteral("is not an image that can be decoded");
     case CommandLineError::emailNotSupported:
       return QStringLiteral("is an e-mail message, and this build cannot read e-mail");
   }

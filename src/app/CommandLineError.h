@@ -15,7 +15,7 @@ enum class CommandLineError {
   unreadableFile,
   unsupportedFile,
   undecodableText,
-  imagesNotSupported,
+  undecodableImage,
   emailNotSupported,
 };
 

@@ -1,5 +1,9 @@
 #include "app/SourceFlows.h"
 
+#include "coordination/ImageExtraction.h"
+#include "input/ImageLoader.h"
+#include "input/OCRService.h"
+
 namespace quorbel {
 
 std::expected<Extraction, CommandLineError> extractFromSource(const SourceFile& source,
@@ -10,8 +14,11 @@ std::expected<Extraction, CommandLineError> extractFromSource(const SourceFile& 
       if (!text) return std::unexpected(text.error());
       return extractFromText(*text, context);
     }
-    case SourceKind::image:
-      return std::unexpected(CommandLineError::imagesNotSupported);
+    case SourceKind::image: {
+      const std::optional<QImage> image = imageFromData(source.bytes);
+      if (!image) return std::unexpected(CommandLineError::undecodableImage);
+      return extractFromRecognition(OCRService().recognizeText(*image).result(), context);
+    }
     case SourceKind::email:
       return std::unexpected(CommandLineError::emailNotSupported);
   }

@@ -2,10 +2,12 @@
 
 #include "input/ImageLoaderError.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
 #include <expected>
+#include <optional>
 
 namespace quorbel {
 
@@ -13,10 +15,14 @@ namespace quorbel {
 // in one fixed pixel format, whatever the source's format.
 QImage redrawnCopy(const QImage& source);
 
+// The redrawn copy of the image encoded in the data, in any format Qt reads;
+// nothing when the data holds no image.
+std::optional<QImage> imageFromData(const QByteArray& data);
+
 // Supplies the images that text recognition reads.
 class ImageLoader {
  public:
-  // The redrawn copy of the image in the file, in any format Qt reads.
+  // The redrawn copy of the image in the file.
   std::expected<QImage, ImageLoaderError> loadImage(const QString& path) const;
 };
 

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -95,14 +96,13 @@ TEST(QuorbelExtractTest, BlankInputGivesTheUntitledDraft) {
 TEST(QuorbelExtractTest, FailingInputsAreReportedAndTheOthersStillProcessed) {
   QTemporaryDir folder;
   const QString missing = folder.filePath(u"missing.txt"_qs);
-  const Outcome run = runExtract({sample, missing, testData + u"/pixel.png"_qs, testData + u"/message.eml"_qs,
+  const Outcome run = runExtract({sample, missing, testData + u"/message.eml"_qs,
                               testData + u"/latin1.txt"_qs, folder.path(), sample});
   EXPECT_EQ(run.status, 2);
   ASSERT_EQ(run.results.size(), 2);
   EXPECT_EQ(run.results[1]["file"].toString(), sample);
   EXPECT_EQ(run.errors, (QStringList{
                             u"quorbel extract: "_qs + missing + u": could not be read"_qs,
-                            u"quorbel extract: "_qs + testData + u"/pixel.png: is an image, and this build cannot read images"_qs,
                             u"quorbel extract: "_qs + testData + u"/message.eml: is an e-mail message, and this build cannot read e-mail"_qs,
                             u"quorbel extract: "_qs + testData + u"/latin1.txt: is not UTF-8 text"_qs,
                             u"quorbel extract: "_qs + folder.path() + u": could not be read"_qs,
@@ -151,6 +151,52 @@ TEST(QuorbelExtractTest, MeetingLinksAreResolvedUnlessOffline) {
   EXPECT_EQ(online.results[0]["sources"].toObject()["url"].toObject()["label"].toString(), u"resolved meeting link"_qs);
   EXPECT_EQ(offline.results[0]["url"].toString(), u"https://gateway.example.com/l?url=https%3A%2F%2Fzoom.us%2Fj%2F555"_qs);
   EXPECT_EQ(offline.results[0]["sources"].toObject()["url"].toObject()["source"].toString(), u"dataDetector"_qs);
+}
+
+const QString screenshots = QStringLiteral(QUORBEL_SCREENSHOTS_DIR);
+
+TEST(QuorbelExtractTest, ScreenshotIsRecognisedAndBecomesADraft) {
+  const QString screenshot = screenshots + u"/01-email-zoom-light.png"_qs;
+  const Outcome run = runExtract({u"--offline"_qs, u"--now=2024-03-01T12:00:00Z"_qs,
+                                  u"--time-zone=America/Los_Angeles"_qs, screenshot});
+  ASSERT_EQ(run.status, 0) << run.errors.join(u'\n').toStdString();
+  ASSERT_EQ(run.results.size(), 1);
+  const QJsonObject result = run.results.first();
+  EXPECT_EQ(result["file"].toString(), screenshot);
+  EXPECT_EQ(result["start"].toString(), u"2024-03-12T10:00:00-07:00"_qs);
+  EXPECT_EQ(result["end"].toString(), u"2024-03-12T11:00:00-07:00"_qs);
+  EXPECT_EQ(result["location"].toString(), u"Room 4B, 500 Howard Street, San Francisco"_qs);
+  EXPECT_EQ(result["url"].toString(), u"https://northwind.zoom.us/j/85512345678"_qs);
+  EXPECT_TRUE(result["notes"].toString().contains(u"Join Zoom Meeting\nhttps://northwind.zoom.us/j/85512345678\n"_qs));
+  const QJsonObject document = result["document"].toObject();
+  EXPECT_EQ(document["lines"].toInt(), 14);
+  EXPECT_GT(document["averageConfidence"].toDouble(), 0.65);
+}
+
+TEST(QuorbelExtractTest, ImageWithoutTextGivesTheUntitledDraft) {
+  QTemporaryDir folder;
+  const QString blank = folder.filePath(u"blank.jpg"_qs);
+  QImage white(320, 200, QImage::Format_RGB32);
+  white.fill(Qt::white);
+  ASSERT_TRUE(white.save(blank));
+  const Outcome run = runExtract({u"--offline"_qs, blank});
+  ASSERT_EQ(run.status, 0) << run.errors.join(u'\n').toStdString();
+  ASSERT_EQ(run.results.size(), 1);
+  EXPECT_EQ(run.results[0]["title"].toString(), u"Untitled Event"_qs);
+  EXPECT_EQ(run.results[0]["start"], QJsonValue(QJsonValue::Null));
+  EXPECT_EQ(run.results[0]["notes"].toString(), QString());
+  EXPECT_EQ(run.results[0]["document"].toObject(), (QJsonObject{{"lines", 0}, {"averageConfidence", 0}}));
+}
+
+TEST(QuorbelExtractTest, UndecodableImageIsNamedAndTheOthersStillProcessed) {
+  const QString broken = testData + u"/truncated.png"_qs;
+  const Outcome run = runExtract({u"--offline"_qs, broken, sample});
+  EXPECT_EQ(run.status, 2);
+  ASSERT_EQ(run.results.size(), 1);
+  EXPECT_EQ(run.results[0]["file"].toString(), sample);
+  // The image decoder may add lines of its own.
+  EXPECT_TRUE(run.errors.contains(u"quorbel extract: "_qs + broken + u": is not an image that can be decoded"_qs))
+      << run.errors.join(u'\n').toStdString();
 }
 
 }  // namespace
