@@ -66,6 +66,19 @@ QList<RegexMatch> IcuRegex::matches(const QString& text) const {
   return scan(text, std::numeric_limits<qsizetype>::max());
 }
 
+QString IcuRegex::replaceAll(const QString& text, const QString& replacement) const {
+  const icu::UnicodeString alias(false, reinterpret_cast<const char16_t*>(text.constData()),
+                                 static_cast<int32_t>(text.size()));
+  const icu::UnicodeString replacementAlias(false, reinterpret_cast<const char16_t*>(replacement.constData()),
+                                            static_cast<int32_t>(replacement.size()));
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::RegexMatcher> matcher(pattern_->matcher(alias, status));
+  if (U_FAILURE(status)) return text;
+  const icu::UnicodeString result = matcher->replaceAll(replacementAlias, status);
+  if (U_FAILURE(status)) return text;
+  return QString(reinterpret_cast<const QChar*>(result.getBuffer()), result.length());
+}
+
 std::optional<RegexMatch> IcuRegex::firstMatch(const QString& text) const {
   const QList<RegexMatch> all = scan(text, 1);
   if (all.isEmpty()) return std::nullopt;

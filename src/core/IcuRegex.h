@@ -45,6 +45,10 @@ class IcuRegex {
   // the text before it.
   std::optional<RegexMatch> matchAt(const QString& text, qsizetype position) const;
 
+  // Every match replaced by the replacement, in which "$n" stands for group n
+  // and a backslash escapes the next character.
+  QString replaceAll(const QString& text, const QString& replacement) const;
+
  private:
   explicit IcuRegex(std::unique_ptr<icu::RegexPattern> pattern);
   QList<RegexMatch> scan(const QString& text, qsizetype limit) const;

@@ -1,0 +1,107 @@
+#include "email/HtmlToText.h"
+
+#include "core/IcuRegex.h"
+#include "core/TextRules.h"
+
+#include <QStringList>
+
+#include <array>
+
+namespace quorbel {
+
+namespace {
+
+bool startsWithName(QStringView text, qsizetype at, QStringView name) {
+  return text.size() - at >= name.size() && text.sliced(at, name.size()).compare(name, Qt::CaseInsensitive) == 0;
+}
+
+// Removes what "(?is)<(script|style)[^>]*>.*?</\1>" matches. Scanned by hand so
+// that many unclosed openings cost linear time, not a search to the end each.
+QString removeScriptsAndStyles(const QString& html) {
+  static constexpr std::array<QStringView, 2> names{u"script", u"style"};
+  std::array<qsizetype, 2> noClosingFrom{html.size() + 1, html.size() + 1};
+  QString result;
+  result.reserve(html.size());
+  qsizetype copiedUpTo = 0;
+  qsizetype nextTagEnd = -1;  // the first ">" at or after the last place looked from
+  for (qsizetype at = html.indexOf(u'<'); at >= 0; at = html.indexOf(u'<', at + 1)) {
+    for (std::size_t n = 0; n < names.size(); ++n) {
+      if (!startsWithName(html, at + 1, names[n])) continue;
+      const qsizetype nameEnd = at + 1 + names[n].size();
+      if (nextTagEnd < nameEnd) {
+        nextTagEnd = html.indexOf(u'>', nameEnd);
+        if (nextTagEnd < 0) nextTagEnd = html.size();
+      }
+      if (nextTagEnd == html.size()) break;  // no opening tag is closed any more
+      const qsizetype openingEnd = nextTagEnd;
+      if (openingEnd + 1 >= noClosingFrom[n]) break;
+      const QString closingTag = QStringLiteral("</%1>").arg(names[n]);
+      const qsizetype closing = html.indexOf(closingTag, openingEnd + 1, Qt::CaseInsensitive);
+      if (closing < 0) {
+        noClosingFrom[n] = openingEnd + 1;
+        break;
+      }
+      result.append(QStringView(html).sliced(copiedUpTo, at - copiedUpTo));
+      copiedUpTo = closing + closingTag.size();
+      at = copiedUpTo - 1;
+      break;
+    }
+  }
+  return result.append(QStringView(html).sliced(copiedUpTo));
+}
+
+// Replaces what "(?s)<[^>]+>" matches by a space, in linear time.
+QString replaceTagsBySpaces(const QString& text) {
+  QString result;
+  result.reserve(text.size());
+  qsizetype copiedUpTo = 0;
+  for (qsizetype at = text.indexOf(u'<'); at >= 0; at = text.indexOf(u'<', at + 1)) {
+    const qsizetype end = text.indexOf(u'>', at + 1);
+    if (end < 0) break;  // no later "<" can close either
+    if (end == at + 1) continue;
+    result.append(QStringView(text).sliced(copiedUpTo, at - copiedUpTo)).append(u' ');
+    copiedUpTo = end + 1;
+    at = end;
+  }
+  return result.append(QStringView(text).sliced(copiedUpTo));
+}
+
+QString replacePattern(const QString& text, const QString& pattern, const QString& replacement) {
+  const std::optional<IcuRegex> regex = IcuRegex::compile(pattern);
+  return regex ? regex->replaceAll(text, replacement) : text;
+}
+
+QString decodeCharacterReferences(QString text) {
+  // "&amp;" last, so an escaped reference such as "&amp;lt;" stays as written.
+  static const std::array<std::pair<QString, QString>, 7> references{{
+      {QStringLiteral("&nbsp;"), QStringLiteral(" ")},
+      {QStringLiteral("&lt;"), QStringLiteral("<")},
+      {QStringLiteral("&gt;"), QStringLiteral(">")},
+      {QStringLiteral("&quot;"), QStringLiteral("\"")},
+      {QStringLiteral("&#39;"), QStringLiteral("'")},
+      {QStringLiteral("&apos;"), QStringLiteral("'")},
+      {QStringLiteral("&amp;"), QStringLiteral("&")},
+  }};
+  for (const auto& [reference, character] : references) text.replace(reference, character);
+  return text;
+}
+
+}  // namespace
+
+QString htmlToText(const QString& html) {
+  QString text = removeScriptsAndStyles(html);
+  text = replacePattern(text, QStringLiteral("(?i)<br\\s*/?>"), QStringLiteral("\n"));
+  text = replacePattern(text, QStringLiteral("(?i)</(p|div|li|tr|h[1-6])>"), QStringLiteral("\n"));
+  text = replaceTagsBySpaces(text);
+  text = decodeCharacterReferences(std::move(text));
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+  const std::optional<IcuRegex> spaceRun = IcuRegex::compile(QStringLiteral("\\s+"));
+  QStringList lines;
+  for (const QString& piece : splitAtEachNewline(trimmed(text))) {
+    const QString line = trimmed(spaceRun ? spaceRun->replaceAll(piece, QStringLiteral(" ")) : piece);
+    if (!line.isEmpty()) lines.append(line);
+  }
+  return lines.join(u'\n');
+}
+
+}  // namespace quorbel

@@ -1,0 +1,177 @@
+#include "email/EmailMessage.h"
+
+#include "PatternLinkDetector.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace quorbel {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray fixture(const char* name) {
+  QFile file(QStringLiteral(QUORBEL_TEST_DATA_DIR "/") + QLatin1String(name));
+  if (!file.open(QIODevice::ReadOnly)) ADD_FAILURE() << "missing fixture " << name;
+  return file.readAll();
+}
+
+EmailMessage parse(const QByteArray& data, const QString& fallbackSubject = u"fallback"_s) {
+  return EmailMessage::parse(data, fallbackSubject, PatternLinkDetector());
+}
+
+QStringList linkStrings(const EmailMessage& message) {
+  QStringList strings;
+  for (const QUrl& link : message.links) strings.append(link.toString());
+  return strings;
+}
+
+TEST(EmailMessageFixtureTest, ThunderbirdAlternativeTakesThePlainPart) {
+  const EmailMessage message = parse(fixture("thunderbird_alternative.eml"));
+  EXPECT_EQ(message.subject, u"Quarterly planning – Q1"_s);
+  EXPECT_EQ(message.from, u"Ann Müller <ann@example.com>"_s);
+  EXPECT_EQ(message.sentDate, u"Mon, 24 Feb 2025 09:12:44 +0100"_s);
+  EXPECT_EQ(message.bodyText,
+            u"Hi team,\n\nThe quarterly planning review is on Tuesday, March 4 at 14:30 in Room 4.12.\n"
+            "Join online: https://meet.example.com/q1-planning\n\nThanks,\nAnn"_s);
+  // The same link in the plain text, the converted HTML and the markup is listed once.
+  EXPECT_EQ(linkStrings(message), QStringList{u"https://meet.example.com/q1-planning"_s});
+  EXPECT_TRUE(message.imageAttachments.isEmpty());
+}
+
+TEST(EmailMessageFixtureTest, HtmlOnlyMessageGivesItsConvertedTextAndMarkupLinks) {
+  const EmailMessage message = parse(fixture("html_only.eml"));
+  EXPECT_EQ(message.subject, u"Team offsite"_s);
+  EXPECT_EQ(message.bodyText, u"Team offsite\nFriday 6 June, 09:00&ndash;17:00\nRegister"_s);
+  EXPECT_EQ(linkStrings(message), QStringList{u"https://tickets.example.org/offsite?id=42&amp;ref=mail"_s});
+}
+
+TEST(EmailMessageFixtureTest, OutlookInvitationKeepsTheInlineImageAndSkipsTheCalendarPart) {
+  const EmailMessage message = parse(fixture("outlook_invitation.eml"));
+  EXPECT_EQ(message.subject, u"RE: Budget review"_s);
+  EXPECT_EQ(message.bodyText, u"Budget review, Thursday 27 February 10:00-11:00.\n\n[image001.png]"_s);
+  ASSERT_EQ(message.imageAttachments.size(), 1);
+  EXPECT_EQ(message.imageAttachments[0],
+            (EmailImageAttachment{u"image001.png"_s, u"image/png"_s, fixture("inline_png.png")}));
+  EXPECT_FALSE(message.bodyText.contains(u"VCALENDAR"));
+}
+
+TEST(EmailMessageFixtureTest, ForwardedMessageContributesItsBodyAndTheOuterImages) {
+  const EmailMessage message = parse(fixture("forwarded_message.eml"));
+  EXPECT_EQ(message.subject, u"Fwd: Dinner on Saturday"_s);
+  EXPECT_EQ(message.bodyText,
+            u"See below.\n\nDinner at Luigi's, Saturday 8 March at 19:30.\nMenu: https://luigis.example.net/menu"_s);
+  EXPECT_EQ(linkStrings(message), QStringList{u"https://luigis.example.net/menu"_s});
+  ASSERT_EQ(message.imageAttachments.size(), 1);
+  // The quoted file name keeps its semicolon and wins over the type's name.
+  EXPECT_EQ(message.imageAttachments[0].filename, u"table;window.png"_s);
+  EXPECT_EQ(message.imageAttachments[0].data, fixture("photo.png"));
+}
+
+TEST(EmailMessageFixtureTest, EightBitLatin1BodyIsReadUnderItsOwnCharset) {
+  const EmailMessage message = parse(fixture("latin1_8bit.eml"));
+  EXPECT_EQ(message.subject, u"Réunion de l'équipe"_s);
+  EXPECT_EQ(message.from, u"René Dupont <rene@example.fr>"_s);
+  EXPECT_EQ(message.bodyText, u"Réunion de l'équipe le jeudi 6 mars à 10h, salle Émile."_s);
+}
+
+TEST(EmailMessageTest, SubjectFallsBackOnlyWhenTheFieldIsMissing) {
+  EXPECT_EQ(parse("From: a@example.com\n\nbody", u"invite"_s).subject, u"invite"_s);
+  EXPECT_EQ(parse("Subject:\nFrom: a@example.com\n\nbody", u"invite"_s).subject, QString());
+  EXPECT_EQ(parse("Subject: Team\n\tmeeting\n\nbody").subject, u"Team meeting"_s);
+}
+
+TEST(EmailMessageTest, DataWithoutHeaderFieldsIsOnePlainText) {
+  for (const QByteArray& data : {QByteArray("Lunch on Friday\r\nhttps://a.example/x  "),
+                                 QByteArray("no fields here\n\nhttps://a.example/x  ")}) {
+    const EmailMessage message = parse(data);
+    EXPECT_EQ(message.subject, u"fallback"_s);
+    EXPECT_EQ(message.bodyText, QString::fromUtf8(data));  // neither trimmed nor normalised
+    EXPECT_EQ(message.from, std::nullopt);
+    EXPECT_EQ(message.sentDate, std::nullopt);
+    EXPECT_EQ(linkStrings(message), QStringList{u"https://a.example/x"_s});
+  }
+}
+
+TEST(EmailMessageTest, HtmlPartIsUsedOnlyWithoutAPlainOne) {
+  const QByteArray both =
+      "Content-Type: multipart/alternative; boundary=\"xx\"\n\n--xx\nContent-Type: text/plain\n\n Plain body \n"
+      "--xx\nContent-Type: text/html\n\n<p>Html body</p>\n--xx--\n";
+  EXPECT_EQ(parse(both).bodyText, u"Plain body"_s);
+  const QByteArray htmlOnly =
+      "Content-Type: multipart/alternative; boundary=\"xx\"\n\n--xx\nContent-Type: text/html\n\n<p>Html body</p>\n--xx--\n";
+  EXPECT_EQ(parse(htmlOnly).bodyText, u"Html body"_s);
+}
+
+TEST(EmailMessageTest, LastPartWithoutClosingLineIsLost) {
+  const QByteArray data =
+      "Content-Type: multipart/mixed; boundary=b\n\n--b\n\nfirst\n--b\n\nsecond\n";
+  EXPECT_EQ(parse(data).bodyText, u"first"_s);
+}
+
+TEST(EmailMessageTest, ImagePartsNeedDataAndTakeTheirNameInOrder) {
+  const QByteArray data =
+      "Content-Type: multipart/mixed; boundary=b\n\n"
+      "--b\nContent-Type: image/gif\nContent-Transfer-Encoding: base64\n\n\n"
+      "--b\nContent-Type: Image/PNG; name=\"typed.png\"\nContent-Transfer-Encoding: base64\n\naGk=\n"
+      "--b\nContent-Type: image/jpeg\nContent-ID: <=?utf-8?q?bild=C3=A9?=>\n\nraw\n"
+      "--b\nContent-Type: image/jpeg\n\nnameless\n"
+      "--b\nContent-Type: application/pdf; name=\"a.pdf\"\n\n%PDF\n"
+      "--b--\n";
+  const EmailMessage message = parse(data);
+  EXPECT_EQ(message.imageAttachments,
+            (QList<EmailImageAttachment>{{u"typed.png"_s, u"image/png"_s, "hi"},
+                                         {u"<bildé>"_s, u"image/jpeg"_s, "raw"},
+                                         {std::nullopt, u"image/jpeg"_s, "nameless"}}));
+  EXPECT_EQ(message.bodyText, QString());
+}
+
+TEST(EmailMessageTest, OnlyDistinctWebLinksAreListed) {
+  const QByteArray data =
+      "Content-Type: multipart/alternative; boundary=b\n\n"
+      "--b\nContent-Type: text/plain\n\nCall https://meet.example/1 or mail ann@example.com, ftp://files.example/x\n"
+      "--b\nContent-Type: text/html\n\n<a href=\"https://meet.example/1\">join</a> <img src=\"http://cdn.example/p.gif\">\n"
+      "--b--\n";
+  EXPECT_EQ(linkStrings(parse(data)), (QStringList{u"https://meet.example/1"_s, u"http://cdn.example/p.gif"_s}));
+}
+
+TEST(EmailMessageTest, UnknownCharsetIsReadAsUtf8ThenLatin1) {
+  EXPECT_EQ(parse("Content-Type: text/plain; charset=windows-1252\n\ncaf\xc3\xa9").bodyText, u"café"_s);
+  EXPECT_EQ(parse("Content-Type: text/plain; charset=windows-1252\n\ncaf\xe9").bodyText, u"café"_s);
+}
+
+TEST(EmailMessageTest, QuotedPrintableBodyIsDecoded) {
+  EXPECT_EQ(parse("Content-Transfer-Encoding: quoted-printable\n\nHello=\r\nWorld =3D 1=41 =G1").bodyText,
+            u"HelloWorld = 1A =G1"_s);
+}
+
+QByteArray nestedMultiparts(int depth, const QByteArray& innermost) {
+  QByteArray data = innermost;
+  for (int level = depth; level > 0; --level) {
+    const QByteArray boundary = "b" + QByteArray::number(level);
+    data = "Content-Type: multipart/mixed; boundary=" + boundary + "\r\n\r\n--" + boundary + "\r\n" + data +
+           "\r\n--" + boundary + "--";
+  }
+  return data;
+}
+
+QByteArray nestedMessages(int depth, const QByteArray& innermost) {
+  return QByteArray("Content-Type: message/rfc822\n\n").repeated(depth) + innermost;
+}
+
+TEST(EmailMessageTest, DeepNestingStopsAtTheCapWithoutExhaustingTheStack) {
+  const QByteArray text = "Content-Type: text/plain\r\n\r\nDeep text";
+  const int cap = EmailMessage::maximumNestingDepth;
+  EXPECT_EQ(parse(nestedMultiparts(cap, text)).bodyText, u"Deep text"_s);
+  EXPECT_EQ(parse(nestedMultiparts(cap + 1, text)).bodyText, QString());
+  EXPECT_EQ(parse(nestedMultiparts(1000, text)).bodyText, QString());
+  const QByteArray message = "Content-Type: text/plain\n\nDeep text";
+  EXPECT_EQ(parse(nestedMessages(cap, message)).bodyText, u"Deep text"_s);
+  EXPECT_EQ(parse(nestedMessages(cap + 1, message)).bodyText, QString());
+  EXPECT_EQ(parse(nestedMessages(20000, message)).bodyText, QString());
+}
+
+}  // namespace
+}  // namespace quorbel
