@@ -15,8 +15,9 @@ bool startsWithName(QStringView text, qsizetype at, QStringView name) {
   return text.size() - at >= name.size() && text.sliced(at, name.size()).compare(name, Qt::CaseInsensitive) == 0;
 }
 
-// Removes what "(?is)<(script|style)[^>]*>.*?</\1>" matches. Scanned by hand so
-// that many unclosed openings cost linear time, not a search to the end each.
+}  // namespace
+
+// Many unclosed openings must not each search to the end of the text.
 QString removeScriptsAndStyles(const QString& html) {
   static constexpr std::array<QStringView, 2> names{u"script", u"style"};
   std::array<qsizetype, 2> noClosingFrom{html.size() + 1, html.size() + 1};
@@ -50,7 +51,6 @@ QString removeScriptsAndStyles(const QString& html) {
   return result.append(QStringView(html).sliced(copiedUpTo));
 }
 
-// Replaces what "(?s)<[^>]+>" matches by a space, in linear time.
 QString replaceTagsBySpaces(const QString& text) {
   QString result;
   result.reserve(text.size());
@@ -66,8 +66,9 @@ QString replaceTagsBySpaces(const QString& text) {
   return result.append(QStringView(text).sliced(copiedUpTo));
 }
 
-QString replacePattern(const QString& text, const QString& pattern, const QString& replacement) {
-  const std::optional<IcuRegex> regex = IcuRegex::compile(pattern);
+namespace {
+
+QString replacePattern(const QString& text, const std::optional<IcuRegex>& regex, const QString& replacement) {
   return regex ? regex->replaceAll(text, replacement) : text;
 }
 
@@ -89,16 +90,18 @@ QString decodeCharacterReferences(QString text) {
 }  // namespace
 
 QString htmlToText(const QString& html) {
+  static const std::optional<IcuRegex> lineBreak = IcuRegex::compile(QStringLiteral("(?i)<br\\s*/?>"));
+  static const std::optional<IcuRegex> blockEnd = IcuRegex::compile(QStringLiteral("(?i)</(p|div|li|tr|h[1-6])>"));
+  static const std::optional<IcuRegex> spaceRun = IcuRegex::compile(QStringLiteral("\\s+"));
   QString text = removeScriptsAndStyles(html);
-  text = replacePattern(text, QStringLiteral("(?i)<br\\s*/?>"), QStringLiteral("\n"));
-  text = replacePattern(text, QStringLiteral("(?i)</(p|div|li|tr|h[1-6])>"), QStringLiteral("\n"));
+  text = replacePattern(text, lineBreak, QStringLiteral("\n"));
+  text = replacePattern(text, blockEnd, QStringLiteral("\n"));
   text = replaceTagsBySpaces(text);
   text = decodeCharacterReferences(std::move(text));
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-  const std::optional<IcuRegex> spaceRun = IcuRegex::compile(QStringLiteral("\\s+"));
   QStringList lines;
   for (const QString& piece : splitAtEachNewline(trimmed(text))) {
-    const QString line = trimmed(spaceRun ? spaceRun->replaceAll(piece, QStringLiteral(" ")) : piece);
+    const QString line = trimmed(replacePattern(piece, spaceRun, QStringLiteral(" ")));
     if (!line.isEmpty()) lines.append(line);
   }
   return lines.join(u'\n');

@@ -9,4 +9,10 @@ namespace quorbel {
 // references decoded, white space collapsed and blank lines dropped.
 QString htmlToText(const QString& html);
 
+// Two of its steps, scanned by hand so that unclosed tags cost linear time:
+// removing what "(?is)<(script|style)[^>]*>.*?</\1>" matches, and replacing
+// what "(?s)<[^>]+>" matches by a space.
+QString removeScriptsAndStyles(const QString& html);
+QString replaceTagsBySpaces(const QString& text);
+
 }  // namespace quorbel

@@ -2,6 +2,8 @@
 #include "email/TextDecoding.h"
 #include "email/TransferDecoding.h"
 
+#include "QStringPrinting.h"
+
 #include <gtest/gtest.h>
 
 namespace quorbel {

@@ -1,5 +1,7 @@
 #include "email/EmailMessage.h"
 
+#include "QStringPrinting.h"
+
 #include <gtest/gtest.h>
 
 namespace quorbel {

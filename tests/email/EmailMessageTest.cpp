@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include "QStringPrinting.h"
+
 #include <gtest/gtest.h>
 
 namespace quorbel {

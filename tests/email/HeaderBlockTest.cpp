@@ -2,6 +2,8 @@
 #include "email/HeaderParameters.h"
 #include "email/MultipartSplitting.h"
 
+#include "QStringPrinting.h"
+
 #include <gtest/gtest.h>
 
 namespace quorbel {

@@ -11,7 +11,7 @@ class PatternLinkDetector final : public DataDetecting {
  public:
   DataDetectionResult detectDataItems(const QString& text, Instant) const override {
     DataDetectionResult result;
-    const auto pattern = IcuRegex::compile(QStringLiteral("[a-z]+://[^\\s<>\"]+|[\\w.]+@[\\w.]+"), true);
+    static const auto pattern = IcuRegex::compile(QStringLiteral("[a-z]+://[^\\s<>\"]+|[\\w.]+@[\\w.]+"), true);
     for (const RegexMatch& match : pattern->matches(text)) {
       const QString link = match.text.contains(u"://") ? match.text : QStringLiteral("mailto:") + match.text;
       result.links.append(QUrl(link));
