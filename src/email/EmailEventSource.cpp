@@ -1,6 +1,7 @@
 // The operations that turn a parsed message into event source text and decide
 // on its title.
 #include "core/EventDraft.h"
+#include "core/LinkText.h"
 #include "core/TextRules.h"
 #include "email/EmailMessage.h"
 #include "email/TextSections.h"
@@ -10,19 +11,17 @@
 
 namespace quorbel {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr std::array<QStringView, 3> replyAndForwardPrefixes{u"re:", u"fw:", u"fwd:"};
 constexpr std::array<QStringView, 6> greetings{u"hi ",          u"hello ",         u"dear ",
                                                u"good morning", u"good afternoon", u"good evening"};
-constexpr std::array<QStringView, 6> imageFileExtensions{u".png", u".jpg", u".jpeg", u".gif", u".tiff", u".heic"};
+const QStringList imageFileExtensions{u".png"_s, u".jpg"_s, u".jpeg"_s, u".gif"_s, u".tiff"_s, u".heic"_s};
 
 bool startsWithAny(const QString& text, const auto& prefixes) {
   return std::ranges::any_of(prefixes, [&](QStringView prefix) { return text.startsWith(prefix); });
-}
-
-bool containsAny(const QString& text, const auto& parts) {
-  return std::ranges::any_of(parts, [&](QStringView part) { return text.contains(part); });
 }
 
 bool endsWithAny(const QString& text, const auto& suffixes) {
@@ -33,7 +32,7 @@ bool endsWithAny(const QString& text, const auto& suffixes) {
 bool looksLikeImageName(const QString& text) {
   const QString name = trimmed(text);
   const QString lower = lowercased(name);
-  if (name.startsWith(u'[') && name.endsWith(u']') && containsAny(lower, imageFileExtensions)) return true;
+  if (name.startsWith(u'[') && name.endsWith(u']') && containsAnyOf(lower, imageFileExtensions)) return true;
   return endsWithAny(lower, imageFileExtensions);
 }
 
@@ -58,7 +57,7 @@ QString EmailMessage::eventSourceText(const QStringList& imageTexts) const {
   const QString shownText = lowercased(sections.join(u'\n'));
   QStringList unshownLinks;
   for (const QUrl& link : links) {
-    const QString absolute = link.toString(QUrl::FullyEncoded);
+    const QString absolute = absoluteString(link);
     if (!shownText.contains(lowercased(absolute))) unshownLinks.append(absolute);
   }
   if (!unshownLinks.isEmpty()) sections.append(unshownLinks.join(u'\n'));

@@ -1,6 +1,6 @@
 #include "email/LinkExtraction.h"
 
-#include "core/TextRules.h"
+#include "core/LinkText.h"
 
 #include <QSet>
 
@@ -10,10 +10,10 @@ QList<QUrl> extractWebLinks(const QString& text, const DataDetecting& detector) 
   QList<QUrl> links;
   QSet<QString> seen;
   for (const QUrl& link : detector.detectDataItems(text, 0).links) {
-    const QString scheme = lowercased(link.scheme());
-    if (scheme != u"http" && scheme != u"https") continue;
-    if (seen.contains(link.toString(QUrl::FullyEncoded))) continue;
-    seen.insert(link.toString(QUrl::FullyEncoded));
+    if (!isWebLink(link)) continue;
+    const QString absolute = absoluteString(link);
+    if (seen.contains(absolute)) continue;
+    seen.insert(absolute);
     links.append(link);
   }
   return links;
