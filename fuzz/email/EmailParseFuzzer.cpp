@@ -1,12 +1,11 @@
 // Feeds arbitrary bytes to the message parser and the event-source operations.
 // Besides crashes and sanitizer reports, it stops when a hand-scanned HTML step
 // disagrees with the regular expression it stands for.
+#include "analysis/DataDetector.h"
 #include "core/IcuRegex.h"
 #include "email/EmailMessage.h"
 #include "email/HtmlToText.h"
 #include "email/TextDecoding.h"
-
-#include "PatternLinkDetector.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -29,7 +28,7 @@ void expectSameAsPattern(const QString& scanned, const IcuRegex& pattern, const 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const PatternLinkDetector detector;
+  static const DataDetector detector;
   static const std::optional<IcuRegex> scripts = IcuRegex::compile(QStringLiteral("(?is)<(script|style)[^>]*>.*?</\\1>"));
   static const std::optional<IcuRegex> tags = IcuRegex::compile(QStringLiteral("(?s)<[^>]+>"));
 

@@ -32,12 +32,17 @@ QList<DetectorMatch> nonOverlapping(QList<DetectorMatch> candidates) {
   return kept;
 }
 
+// Compiling the patterns costs far more than a scan, so it happens once; a
+// compiled pattern serves any number of threads.
+const std::optional<LinkRecognizer>& sharedLinkRecognizer() {
+  static const std::optional<LinkRecognizer> links = LinkRecognizer::create();
+  return links;
+}
+
 }  // namespace
 
 DataDetectionResult DataDetector::detectDataItems(const QString& text, Instant referenceDate) const {
-  // Compiling the patterns costs far more than a scan, so it happens once; a
-  // compiled pattern serves any number of threads.
-  static const std::optional<LinkRecognizer> links = LinkRecognizer::create();
+  const std::optional<LinkRecognizer>& links = sharedLinkRecognizer();
   static const std::optional<DateRecognizer> dates = DateRecognizer::create();
   static const std::optional<AddressRecognizer> addresses = AddressRecognizer::create();
   const std::optional<LocalCalendar> calendar = LocalCalendar::create(referenceDate);
@@ -54,6 +59,14 @@ DataDetectionResult DataDetector::detectDataItems(const QString& text, Instant r
   }
   result.links = appendPatternLinks(text, result.links);
   return result;
+}
+
+QList<QUrl> DataDetector::detectLinks(const QString& text) const {
+  const std::optional<LinkRecognizer>& links = sharedLinkRecognizer();
+  if (!links) return {};
+  QList<QUrl> found;
+  for (const DetectorMatch& match : nonOverlapping(links->matches(text))) found.append(*match.link);
+  return found;
 }
 
 }  // namespace quorbel

@@ -112,7 +112,7 @@ MessageParts readMessage(const QByteArray& data, int depth) {
 }  // namespace
 
 EmailMessage EmailMessage::parse(const QByteArray& data, const QString& fallbackSubject,
-                                 const DataDetecting& detector) {
+                                 const LinkDetecting& detector) {
   MessageParts read = readMessage(data, 0);
   const MessageContent& content = read.content;
   // Links that only the HTML markup holds are found as well.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DataDetecting.h"
+#include "core/LinkDetecting.h"
 
 #include <QByteArray>
 #include <QList>
@@ -36,7 +36,7 @@ struct EmailMessage {
 
   // Reads raw message bytes leniently: never fails, malformed pieces give less
   // text. The fallback subject stands in when there is no Subject field.
-  static EmailMessage parse(const QByteArray& data, const QString& fallbackSubject, const DataDetecting& detector);
+  static EmailMessage parse(const QByteArray& data, const QString& fallbackSubject, const LinkDetecting& detector);
 
   // The subject without its leading "Re:", "Fw:" and "Fwd:" prefixes.
   QString cleanedSubject() const;

@@ -6,10 +6,10 @@
 
 namespace quorbel {
 
-QList<QUrl> extractWebLinks(const QString& text, const DataDetecting& detector) {
+QList<QUrl> extractWebLinks(const QString& text, const LinkDetecting& detector) {
   QList<QUrl> links;
   QSet<QString> seen;
-  for (const QUrl& link : detector.detectDataItems(text, 0).links) {
+  for (const QUrl& link : detector.detectLinks(text)) {
     if (!isWebLink(link)) continue;
     const QString absolute = absoluteString(link);
     if (seen.contains(absolute)) continue;

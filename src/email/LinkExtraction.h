@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DataDetecting.h"
+#include "core/LinkDetecting.h"
 
 #include <QList>
 #include <QString>
@@ -10,6 +10,6 @@ namespace quorbel {
 
 // The web links of a text as the data detector finds them: "http" and "https"
 // only, each absolute string once, in order of first appearance.
-QList<QUrl> extractWebLinks(const QString& text, const DataDetecting& detector);
+QList<QUrl> extractWebLinks(const QString& text, const LinkDetecting& detector);
 
 }  // namespace quorbel

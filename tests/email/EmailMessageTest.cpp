@@ -1,6 +1,6 @@
 #include "email/EmailMessage.h"
 
-#include "PatternLinkDetector.h"
+#include "analysis/DataDetector.h"
 
 #include <QFile>
 
@@ -21,7 +21,7 @@ QByteArray fixture(const char* name) {
 }
 
 EmailMessage parse(const QByteArray& data, const QString& fallbackSubject = u"fallback"_s) {
-  return EmailMessage::parse(data, fallbackSubject, PatternLinkDetector());
+  return EmailMessage::parse(data, fallbackSubject, DataDetector());
 }
 
 QStringList linkStrings(const EmailMessage& message) {
@@ -38,8 +38,10 @@ TEST(EmailMessageFixtureTest, ThunderbirdAlternativeTakesThePlainPart) {
   EXPECT_EQ(message.bodyText,
             u"Hi team,\n\nThe quarterly planning review is on Tuesday, March 4 at 14:30 in Room 4.12.\n"
             "Join online: https://meet.example.com/q1-planning\n\nThanks,\nAnn"_s);
-  // The same link in the plain text, the converted HTML and the markup is listed once.
-  EXPECT_EQ(linkStrings(message), QStringList{u"https://meet.example.com/q1-planning"_s});
+  // The same link in the plain text, the converted HTML and the markup is listed once; the
+  // link text the HTML shows without a scheme is a link of its own to the detector.
+  EXPECT_EQ(linkStrings(message),
+            (QStringList{u"https://meet.example.com/q1-planning"_s, u"http://meet.example.com/q1-planning"_s}));
   EXPECT_TRUE(message.imageAttachments.isEmpty());
 }
 
