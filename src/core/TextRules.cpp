@@ -3,9 +3,11 @@
 #include "core/UnicodeProperties.h"
 
 #include <unicode/brkiter.h>
+#include <unicode/coll.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace quorbel {
@@ -88,6 +90,39 @@ QList<QStringList> letterAndNumberRuns(const QString& text) {
   }
   if (!run.isEmpty()) runs.append(run);
   return runs;
+}
+
+QStringList graphemeChunks(const QString& text, qsizetype size) {
+  QStringList chunks;
+  const QList<qsizetype> boundaries = graphemeBoundaries(text);
+  const qsizetype step = std::max<qsizetype>(size, 1);
+  for (qsizetype first = 0; first + 1 < boundaries.size(); first += step) {
+    const qsizetype last = std::min(first + step, boundaries.size() - 1);
+    chunks.append(text.mid(boundaries.at(first), boundaries.at(last) - boundaries.at(first)));
+  }
+  return chunks;
+}
+
+QString leadingGraphemes(const QString& text, qsizetype count) {
+  return count > 0 ? graphemeChunks(text, count).value(0) : QString();
+}
+
+int localizedCaseInsensitiveCompare(const QString& a, const QString& b) {
+  // Secondary strength tells accents apart but not letter case. Case folding
+  // first covers locales such as POSIX whose order tells case apart anyway.
+  // Comparing is safe from several threads once the collator is made.
+  static const std::unique_ptr<icu::Collator> collator = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Collator> made(icu::Collator::createInstance(icu::Locale::getDefault(), status));
+    if (U_FAILURE(status)) return std::unique_ptr<icu::Collator>();
+    made->setStrength(icu::Collator::SECONDARY);
+    return made;
+  }();
+  if (!collator) return QString::compare(a, b, Qt::CaseInsensitive);
+  icu::UnicodeString foldedA = aliasOf(a);
+  icu::UnicodeString foldedB = aliasOf(b);
+  UErrorCode status = U_ZERO_ERROR;
+  return collator->compare(foldedA.foldCase(), foldedB.foldCase(), status);
 }
 
 QString lowercased(const QString& text) {

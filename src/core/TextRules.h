@@ -30,6 +30,17 @@ QList<qsizetype> graphemeBoundaries(const QString& text);
 // user-perceived characters.
 QList<QStringList> letterAndNumberRuns(const QString& text);
 
+// Cuts a text into consecutive pieces of `size` user-perceived characters;
+// the last piece holds the rest. An empty text gives no pieces.
+QStringList graphemeChunks(const QString& text, qsizetype size);
+
+// The first `count` user-perceived characters of a text.
+QString leadingGraphemes(const QString& text, qsizetype count);
+
+// Compares in the user's locale, ignoring letter case but not accents:
+// negative, zero or positive like strcmp.
+int localizedCaseInsensitiveCompare(const QString& a, const QString& b);
+
 // Full Unicode lower-casing, independent of the user's locale.
 QString lowercased(const QString& text);
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/PlatformError.h"
+
+#include <QString>
+
+#include <expected>
+
+namespace quorbel {
+
+// The user's private temporary folder: $XDG_RUNTIME_DIR when the session has
+// one, otherwise a folder of the user's own, mode 0700, in the system's
+// temporary folder. A folder there that is a symbolic link or belongs to
+// someone else is refused, since another user could read or redirect files
+// written into it.
+std::expected<QString, PlatformError> userTemporaryDirectory();
+
+}  // namespace quorbel

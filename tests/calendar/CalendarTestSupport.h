@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/Instant.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace quorbel::testing {
+
+// 2026-03-10 14:00 in Europe/Berlin, the zone every calendar test runs in.
+inline constexpr Instant march10At1400Berlin = 1773147600;
+inline constexpr Instant march10MidnightBerlin = 1773097200;
+inline constexpr Instant march12MidnightBerlin = 1773270000;
+
+// Makes Europe/Berlin the current zone; every test in this folder calls it
+// first, since the shared day formatter keeps the zone it first saw.
+void useBerlinTime();
+
+// The text with the generated UID and DTSTAMP values replaced by fixed
+// markers, after checking that they have their fixed shapes.
+QString withStableStamps(const QString& icsText);
+
+QByteArray readFile(const QString& path);
+
+}  // namespace quorbel::testing
