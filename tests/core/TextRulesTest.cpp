@@ -30,6 +30,24 @@ TEST(TextRulesTest, TablesMatchAsPlainSubstrings) {
   EXPECT_FALSE(containsAnyOf(QStringLiteral("anything"), {}));
 }
 
+TEST(TextRulesTest, ChunksAndPrefixesNeverSplitAGraphemeCluster) {
+  const QString accented = QString::fromUtf8("e\u0301");
+  const QString coder = QString::fromUtf8("\U0001F469\u200D\U0001F4BB");
+  EXPECT_EQ(graphemeChunks(QStringLiteral("abcde"), 2), QStringList({"ab", "cd", "e"}));
+  EXPECT_EQ(graphemeChunks(accented + coder + QStringLiteral("x"), 2), QStringList({accented + coder, "x"}));
+  EXPECT_EQ(graphemeChunks(QStringLiteral("ab"), 5), QStringList({"ab"}));
+  EXPECT_TRUE(graphemeChunks(QString(), 3).isEmpty());
+  EXPECT_EQ(leadingGraphemes(coder + accented + QStringLiteral("yz"), 2), coder + accented);
+  EXPECT_EQ(leadingGraphemes(QStringLiteral("ab"), 0), QString());
+}
+
+TEST(TextRulesTest, LocalizedComparisonIgnoresCaseButNotAccents) {
+  EXPECT_EQ(localizedCaseInsensitiveCompare(QStringLiteral("Work"), QStringLiteral("wORK")), 0);
+  EXPECT_NE(localizedCaseInsensitiveCompare(QStringLiteral("Cafe"), QString::fromUtf8("Caf\u00e9")), 0);
+  EXPECT_LT(localizedCaseInsensitiveCompare(QStringLiteral("apple"), QStringLiteral("Banana")), 0);
+  EXPECT_GT(localizedCaseInsensitiveCompare(QStringLiteral("zoo"), QStringLiteral("Apple")), 0);
+}
+
 TEST(TextRulesTest, LowerCasingIsFullUnicodeMapping) {
   EXPECT_EQ(lowercased(QString::fromUtf8("STRASSE \u0130")), QString::fromUtf8("strasse i\u0307"));
 }
