@@ -5,8 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 for source in *.html; do
-  spec=$(head -1 "$source" | sed -n 's/.*render: \([0-9]*\)x\([0-9]*\)@\([0-9]*\).*/\1 \2 \3/p')
-  read -r width height scale <<<"$spec"
+  size=$(head -1 "$source" | sed -n 's/.*render: \([0-9]*\)x\([0-9]*\)@\([0-9]*\).*/\1 \2 \3/p')
+  read -r width height scale <<<"$size"
   chromium --headless --no-sandbox --disable-gpu --hide-scrollbars \
     --force-device-scale-factor="$scale" --window-size="$width,$height" \
     --screenshot="$PWD/${source%.html}.png" "file://$PWD/$source" 2>/dev/null
