@@ -86,7 +86,8 @@ void walkPart(const HeaderFields& fields, QByteArray body, int depth, MessageCon
     const QString html = decodeText(decoded, charset);
     const QString text = htmlToText(html);
     if (!text.isEmpty()) content.convertedHtmlTexts.append(text);
-    content.rawHtmlTexts.append(html);
+    // Attribute values escape "&" too: a link in an href has its references decoded.
+    content.rawHtmlTexts.append(decodeCharacterReferences(html));
   } else if (type.startsWith(u"image/")) {
     if (!decoded.isEmpty()) content.imageAttachments.append({attachmentFilename(fields, contentType), type, decoded});
   } else if (type == u"message/rfc822") {

@@ -72,6 +72,8 @@ QString replacePattern(const QString& text, const std::optional<IcuRegex>& regex
   return regex ? regex->replaceAll(text, replacement) : text;
 }
 
+}  // namespace
+
 QString decodeCharacterReferences(QString text) {
   // "&amp;" last, so an escaped reference such as "&amp;lt;" stays as written.
   static const std::array<std::pair<QString, QString>, 7> references{{
@@ -86,8 +88,6 @@ QString decodeCharacterReferences(QString text) {
   for (const auto& [reference, character] : references) text.replace(reference, character);
   return text;
 }
-
-}  // namespace
 
 QString htmlToText(const QString& html) {
   static const std::optional<IcuRegex> lineBreak = IcuRegex::compile(QStringLiteral("(?i)<br\\s*/?>"));

@@ -49,7 +49,7 @@ TEST(EmailMessageFixtureTest, HtmlOnlyMessageGivesItsConvertedTextAndMarkupLinks
   const EmailMessage message = parse(fixture("html_only.eml"));
   EXPECT_EQ(message.subject, u"Team offsite"_s);
   EXPECT_EQ(message.bodyText, u"Team offsite\nFriday 6 June, 09:00&ndash;17:00\nRegister"_s);
-  EXPECT_EQ(linkStrings(message), QStringList{u"https://tickets.example.org/offsite?id=42&amp;ref=mail"_s});
+  EXPECT_EQ(linkStrings(message), QStringList{u"https://tickets.example.org/offsite?id=42&ref=mail"_s});
 }
 
 TEST(EmailMessageFixtureTest, OutlookInvitationKeepsTheInlineImageAndSkipsTheCalendarPart) {
