@@ -24,8 +24,8 @@ QString description(CommandLineError error) {
       return QStringLiteral("is not UTF-8 text");
     case CommandLineError::undecodableImage:
       return QStringLiteral("is not an image that can be decoded");
-    case CommandLineError::emailNotSupported:
-      return QStringLiteral("is an e-mail message, and this build cannot read e-mail");
+    case CommandLineError::unreadableEmail:
+      return QStringLiteral("Could not read email");
   }
   return {};
 }

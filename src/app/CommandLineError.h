@@ -16,7 +16,7 @@ enum class CommandLineError {
   unsupportedFile,
   undecodableText,
   undecodableImage,
-  emailNotSupported,
+  unreadableEmail,
 };
 
 QString description(CommandLineError error);

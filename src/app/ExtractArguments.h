@@ -22,6 +22,7 @@ struct ExtractArguments {
 struct CommandLineProblem {
   QString subject;  // the option or file the error is about
   CommandLineError error;
+  QString reason;  // the system's own words, when it gave some
 
   bool operator==(const CommandLineProblem&) const = default;
 };

@@ -17,8 +17,11 @@ namespace {
 
 constexpr int failureStatus = 2;
 
-void reportProblem(const QString& subject, CommandLineError error) {
-  const QString line = subject.isEmpty() ? description(error) : subject + u": "_qs + description(error);
+void reportProblem(const CommandLineProblem& problem) {
+  QStringList parts{description(problem.error)};
+  if (!problem.subject.isEmpty()) parts.prepend(problem.subject);
+  if (!problem.reason.isEmpty()) parts.append(problem.reason);
+  const QString line = parts.join(u": ");
   std::fprintf(stderr, "quorbel extract: %s\n", line.toLocal8Bit().constData());
 }
 
@@ -37,21 +40,21 @@ Instant currentInstant() { return static_cast<Instant>(QDateTime::currentMSecsSi
 int runExtractCommand(const QStringList& arguments) {
   const auto parsed = parseExtractArguments(arguments);
   if (!parsed) {
-    reportProblem(parsed.error().subject, parsed.error().error);
+    reportProblem(parsed.error());
     return failureStatus;
   }
   if (!parsed->timeZone.isEmpty() && !makeCurrentTimeZone(parsed->timeZone)) {
-    reportProblem(parsed->timeZone, CommandLineError::unknownTimeZone);
+    reportProblem({parsed->timeZone, CommandLineError::unknownTimeZone});
     return failureStatus;
   }
   const std::optional<Instant> now = parsed->now.isEmpty() ? currentInstant() : instantFromText(parsed->now);
   if (!now) {
-    reportProblem(parsed->now, CommandLineError::badInstant);
+    reportProblem({parsed->now, CommandLineError::badInstant});
     return failureStatus;
   }
   const ExtractionFormatter formatter = extractionFormatter(parsed->format);
   if (!formatter) {
-    reportProblem(parsed->format, CommandLineError::unknownFormat);
+    reportProblem({parsed->format, CommandLineError::unknownFormat});
     return failureStatus;
   }
 
@@ -63,7 +66,7 @@ int runExtractCommand(const QStringList& arguments) {
     const auto source = readSourceFile(input);
     const auto extraction = source ? extractFromSource(*source, context) : std::unexpected(source.error());
     if (!extraction) {
-      reportProblem(input, extraction.error());
+      reportProblem(extraction.error());
       status = failureStatus;
       continue;
     }

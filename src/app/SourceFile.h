@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandLineError.h"
+#include "app/ExtractArguments.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,7 +23,7 @@ struct SourceFile {
 
 // Reads a file and tells its kind from its content and name; standard input
 // is always text.
-std::expected<SourceFile, CommandLineError> readSourceFile(const QString& name);
+std::expected<SourceFile, CommandLineProblem> readSourceFile(const QString& name);
 
 // The text of a text source: UTF-8, or UTF-16 or UTF-32 with a byte order
 // mark; a leading mark is dropped.

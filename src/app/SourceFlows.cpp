@@ -1,28 +1,31 @@
 #include "app/SourceFlows.h"
 
+#include "coordination/EmailExtraction.h"
 #include "coordination/ImageExtraction.h"
 #include "input/ImageLoader.h"
 #include "input/OCRService.h"
 
 namespace quorbel {
 
-std::expected<Extraction, CommandLineError> extractFromSource(const SourceFile& source,
-                                                              const ExtractionContext& context) {
+std::expected<Extraction, CommandLineProblem> extractFromSource(const SourceFile& source,
+                                                                const ExtractionContext& context) {
   switch (source.kind) {
     case SourceKind::text: {
       const auto text = decodedText(source.bytes);
-      if (!text) return std::unexpected(text.error());
+      if (!text) return std::unexpected(CommandLineProblem{source.name, text.error()});
       return extractFromText(*text, context);
     }
     case SourceKind::image: {
       const std::optional<QImage> image = imageFromData(source.bytes);
-      if (!image) return std::unexpected(CommandLineError::undecodableImage);
+      if (!image) return std::unexpected(CommandLineProblem{source.name, CommandLineError::undecodableImage});
       return extractFromRecognition(OCRService().recognizeText(*image).result(), context);
     }
-    case SourceKind::email:
-      return std::unexpected(CommandLineError::emailNotSupported);
+    case SourceKind::email: {
+      OCRService recognizer;
+      return extractFromEmail(parseEmailFile(source.bytes, source.name), recognizer, context);
+    }
   }
-  return std::unexpected(CommandLineError::unsupportedFile);
+  return std::unexpected(CommandLineProblem{source.name, CommandLineError::unsupportedFile});
 }
 
 }  // namespace quorbel

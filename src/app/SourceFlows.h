@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CommandLineError.h"
+#include "app/ExtractArguments.h"
 #include "app/SourceFile.h"
 #include "coordination/Extraction.h"
 
@@ -9,7 +9,7 @@
 namespace quorbel {
 
 // Runs the flow of the source's kind.
-std::expected<Extraction, CommandLineError> extractFromSource(const SourceFile& source,
-                                                              const ExtractionContext& context);
+std::expected<Extraction, CommandLineProblem> extractFromSource(const SourceFile& source,
+                                                                const ExtractionContext& context);
 
 }  // namespace quorbel

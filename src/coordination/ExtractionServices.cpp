@@ -8,14 +8,10 @@
 
 namespace quorbel {
 
-namespace {
-
 const DataDetector& sharedDataDetector() {
   static const DataDetector detector;
   return detector;
 }
-
-}  // namespace
 
 EventDraftMerger makeEventDraftMerger() {
   static const LocationExtractor locations(sharedNameTagger());

@@ -96,14 +96,14 @@ TEST(QuorbelExtractTest, BlankInputGivesTheUntitledDraft) {
 TEST(QuorbelExtractTest, FailingInputsAreReportedAndTheOthersStillProcessed) {
   QTemporaryDir folder;
   const QString missing = folder.filePath(u"missing.txt"_qs);
-  const Outcome run = runExtract({sample, missing, testData + u"/message.eml"_qs,
-                              testData + u"/latin1.txt"_qs, folder.path(), sample});
+  const QString missingMessage = folder.filePath(u"missing.eml"_qs);
+  const Outcome run = runExtract({sample, missing, missingMessage, testData + u"/latin1.txt"_qs, folder.path(), sample});
   EXPECT_EQ(run.status, 2);
   ASSERT_EQ(run.results.size(), 2);
   EXPECT_EQ(run.results[1]["file"].toString(), sample);
   EXPECT_EQ(run.errors, (QStringList{
                             u"quorbel extract: "_qs + missing + u": could not be read"_qs,
-                            u"quorbel extract: "_qs + testData + u"/message.eml: is an e-mail message, and this build cannot read e-mail"_qs,
+                            u"quorbel extract: "_qs + missingMessage + u": Could not read email: No such file or directory"_qs,
                             u"quorbel extract: "_qs + testData + u"/latin1.txt: is not UTF-8 text"_qs,
                             u"quorbel extract: "_qs + folder.path() + u": could not be read"_qs,
                         }));
@@ -197,6 +197,50 @@ TEST(QuorbelExtractTest, UndecodableImageIsNamedAndTheOthersStillProcessed) {
   // The image decoder may add lines of its own.
   EXPECT_TRUE(run.errors.contains(u"quorbel extract: "_qs + broken + u": is not an image that can be decoded"_qs))
       << run.errors.join(u'\n').toStdString();
+}
+
+QByteArray base64Lines(const QByteArray& data) {
+  QByteArray lines;
+  const QByteArray encoded = data.toBase64();
+  for (qsizetype at = 0; at < encoded.size(); at += 76) lines += encoded.mid(at, 76) + "\r\n";
+  return lines;
+}
+
+QByteArray fileBytes(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  return file.readAll();
+}
+
+TEST(QuorbelExtractTest, EmailMessageIsReadWithTheTextOfItsPictures) {
+  // No subject, so the file's name stands in; the first picture cannot be
+  // decoded and is skipped, the second is a real screenshot of the event.
+  QTemporaryDir folder;
+  const QString path = folder.filePath(u"Jazz night.eml"_qs);
+  QFile message(path);
+  ASSERT_TRUE(message.open(QIODevice::WriteOnly));
+  message.write("From: Tom <tom@example.org>\r\nMIME-Version: 1.0\r\n"
+                "Content-Type: multipart/mixed; boundary=\"b1\"\r\n\r\n"
+                "--b1\r\nContent-Type: text/plain; charset=utf-8\r\n\r\nHi all,\r\n\r\nshall we go?\r\n"
+                "--b1\r\nContent-Type: image/png\r\nContent-Transfer-Encoding: base64\r\n\r\n" +
+                base64Lines(fileBytes(testData + u"/truncated.png"_qs)) +
+                "--b1\r\nContent-Type: image/png; name=\"banner.png\"\r\nContent-Transfer-Encoding: base64\r\n\r\n" +
+                base64Lines(fileBytes(screenshots + u"/05-event-page-banner.png"_qs)) + "--b1--\r\n");
+  message.close();
+
+  const Outcome run = runExtract({u"--offline"_qs, u"--now=2024-05-01T12:00:00Z"_qs,
+                                  u"--time-zone=Europe/London"_qs, path});
+  ASSERT_EQ(run.status, 0) << run.errors.join(u'\n').toStdString();
+  ASSERT_EQ(run.results.size(), 1);
+  const QJsonObject result = run.results.first();
+  EXPECT_EQ(result["title"].toString(), u"Jazz night"_qs);
+  EXPECT_EQ(result["start"].toString(), u"2024-06-08T19:00:00+01:00"_qs);
+  EXPECT_EQ(result["end"].toString(), u"2024-06-08T21:30:00+01:00"_qs);
+  EXPECT_EQ(result["url"].toString(), u"https://www.eventbrite.com/e/summer-jazz-night-tickets-891234567"_qs);
+  const QString notes = result["notes"].toString();
+  EXPECT_TRUE(notes.startsWith(u"Jazz night\n\nFrom: Tom <tom@example.org>\n\nHi all,"_qs)) << notes.toStdString();
+  EXPECT_EQ(notes.count(u"Image text:"_qs), 1);
+  EXPECT_TRUE(notes.contains(u"Riverside Arts Centre, 21 Quay Street, Bristol"_qs));
 }
 
 }  // namespace
