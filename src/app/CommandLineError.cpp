@@ -16,6 +16,8 @@ QString description(CommandLineError error) {
       return QStringLiteral("is not an output format");
     case CommandLineError::noInputs:
       return QStringLiteral("no input files");
+    case CommandLineError::unexpectedArgument:
+      return QStringLiteral("unexpected argument");
     case CommandLineError::unreadableFile:
       return QStringLiteral("could not be read");
     case CommandLineError::unsupportedFile:

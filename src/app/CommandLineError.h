@@ -12,6 +12,7 @@ enum class CommandLineError {
   unknownTimeZone,
   unknownFormat,
   noInputs,
+  unexpectedArgument,
   unreadableFile,
   unsupportedFile,
   undecodableText,

@@ -4,16 +4,19 @@ namespace quorbel {
 
 namespace {
 
-QString ExtractArguments::*valueOption(const QString& name) {
+QString ExtractArguments::*valueOption(const QString& name, const QStringList& commandOptions) {
   if (name == u"--now") return &ExtractArguments::now;
   if (name == u"--time-zone") return &ExtractArguments::timeZone;
+  if (!commandOptions.contains(name)) return nullptr;
   if (name == u"--format") return &ExtractArguments::format;
+  if (name == u"--calendar") return &ExtractArguments::calendar;
   return nullptr;
 }
 
 }  // namespace
 
-std::expected<ExtractArguments, CommandLineProblem> parseExtractArguments(const QStringList& arguments) {
+std::expected<ExtractArguments, CommandLineProblem> parseExtractArguments(const QStringList& arguments,
+                                                                          const QStringList& commandOptions) {
   ExtractArguments parsed;
   bool optionsEnded = false;
   for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -32,7 +35,7 @@ std::expected<ExtractArguments, CommandLineProblem> parseExtractArguments(const 
     }
     const qsizetype equals = argument.indexOf(u'=');
     const QString name = equals < 0 ? argument : argument.left(equals);
-    const auto field = valueOption(name);
+    const auto field = valueOption(name, commandOptions);
     if (!field) return std::unexpected(CommandLineProblem{argument, CommandLineError::unknownOption});
     if (equals >= 0) {
       parsed.*field = argument.mid(equals + 1);

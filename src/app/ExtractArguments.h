@@ -13,6 +13,7 @@ struct ExtractArguments {
   QString now;       // ISO 8601; empty: the current instant
   QString timeZone;  // IANA identifier; empty: the system's zone
   QString format = QStringLiteral("json");
+  QString calendar;  // a calendar identifier; empty: the default calendar
   bool offline = false;
   QStringList inputs;  // file names, "-" for standard input
 
@@ -27,8 +28,11 @@ struct CommandLineProblem {
   bool operator==(const CommandLineProblem&) const = default;
 };
 
-// Options take their value as the next argument or after "=", and "--" ends
-// them. Values are only split off here; they are checked where they are used.
-std::expected<ExtractArguments, CommandLineProblem> parseExtractArguments(const QStringList& arguments);
+// Every extracting command takes --now, --time-zone and --offline; each adds
+// the value options it names here ("--format", "--calendar"). Options take
+// their value as the next argument or after "=", and "--" ends them. Values
+// are only split off here; they are checked where they are used.
+std::expected<ExtractArguments, CommandLineProblem> parseExtractArguments(const QStringList& arguments,
+                                                                          const QStringList& commandOptions);
 
 }  // namespace quorbel

@@ -1,9 +1,10 @@
+#include "QuorbelProcess.h"
+
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -18,23 +19,14 @@ struct Outcome {
 };
 
 Outcome runExtract(const QStringList& arguments, const QByteArray& input = {}, const QString& folder = {}) {
-  QProcess process;
-  process.setWorkingDirectory(folder);
-  process.start(QStringLiteral(QUORBEL_EXECUTABLE), QStringList{u"extract"_qs} + arguments);
-  process.write(input);
-  process.closeWriteChannel();
-  EXPECT_TRUE(process.waitForFinished(60000));
-  Outcome run;
-  run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+  const testing::ProgramRun program = testing::runQuorbel(QStringList{u"extract"_qs} + arguments, input, folder);
+  Outcome run{program.status, {}, program.errors};
+  for (const QByteArray& line : program.output.split('\n')) {
     if (line.isEmpty()) continue;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(line, &error);
     EXPECT_EQ(error.error, QJsonParseError::NoError) << line.toStdString();
     run.results.append(document.object());
-  }
-  for (const QByteArray& line : process.readAllStandardError().split('\n')) {
-    if (!line.isEmpty()) run.errors.append(QString::fromUtf8(line));
   }
   return run;
 }

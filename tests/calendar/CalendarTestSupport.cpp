@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+#include <libical/ical.h>
+
+#include <memory>
 
 namespace quorbel::testing {
 
@@ -24,6 +27,20 @@ QString withStableStamps(const QString& icsText) {
 QByteArray readFile(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::optional<ParsedEvent> firstEvent(const QByteArray& icalendarText) {
+  const std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)> calendar(
+      icalparser_parse_string(icalendarText.constData()), icalcomponent_free);
+  if (!calendar) return std::nullopt;
+  icalcomponent* event = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+  if (!event) return std::nullopt;
+  // Times with a TZID resolve through the calendar's own VTIMEZONE.
+  const icaltimetype start = icalcomponent_get_dtstart(event);
+  const icaltimetype end = icalcomponent_get_dtend(event);
+  return ParsedEvent{QString::fromUtf8(icalcomponent_get_summary(event)),
+                     static_cast<Instant>(icaltime_as_timet_with_zone(start, start.zone)),
+                     static_cast<Instant>(icaltime_as_timet_with_zone(end, end.zone))};
 }
 
 }  // namespace quorbel::testing

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace quorbel::testing {
 
 // 2026-03-10 14:00 in Europe/Berlin, the zone every calendar test runs in.
@@ -21,5 +23,15 @@ void useBerlinTime();
 QString withStableStamps(const QString& icsText);
 
 QByteArray readFile(const QString& path);
+
+// The first event of an iCalendar text as libical reads it.
+struct ParsedEvent {
+  QString summary;
+  Instant start = 0;
+  Instant end = 0;
+
+  bool operator==(const ParsedEvent&) const = default;
+};
+std::optional<ParsedEvent> firstEvent(const QByteArray& icalendarText);
 
 }  // namespace quorbel::testing

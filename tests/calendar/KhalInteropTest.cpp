@@ -1,13 +1,11 @@
 #include "CalendarTestSupport.h"
+#include "KhalHome.h"
 #include "calendar/CalendarService.h"
 #include "calendar/ICSExporter.h"
 #include "calendar/VdirStore.h"
 #include "calendar/XdgOpener.h"
 
 #include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -23,49 +21,20 @@ class KhalInteropTest : public ::testing::Test {
   void SetUp() override {
     testing::useBerlinTime();
     ASSERT_TRUE(home.isValid());
-    qputenv("XDG_DATA_HOME", dataHome().toUtf8());
+    qputenv("XDG_DATA_HOME", home.dataHome().toUtf8());
     qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
     store = std::make_shared<VdirStore>(VdirStore::defaultRoot());
     ASSERT_EQ(store->requestFullAccessToEvents(), true);
-
-    QFile config(configPath());
-    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write(QStringLiteral("[calendars]\n[[personal]]\npath = %1\ntype = calendar\n"
-                                "[locale]\ntimeformat = %H:%M\ndateformat = %Y-%m-%d\n"
-                                "longdateformat = %Y-%m-%d\ndatetimeformat = %Y-%m-%d %H:%M\n"
-                                "longdatetimeformat = %Y-%m-%d %H:%M\nlocal_timezone = Europe/Berlin\n"
-                                "default_timezone = Europe/Berlin\n")
-                     .arg(QDir(VdirStore::defaultRoot()).filePath(QStringLiteral("personal")))
-                     .toUtf8());
+    home.configure(QDir(VdirStore::defaultRoot()).filePath(QStringLiteral("personal")));
   }
 
-  QString dataHome() const { return QDir(home.path()).filePath(QStringLiteral("data")); }
-  QString configPath() const { return QDir(home.path()).filePath(QStringLiteral("khal.conf")); }
-
-  // Runs khal and gives its standard output; a failure fails the test.
-  QString khal(QStringList arguments) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.path());
-    environment.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    process.setProcessEnvironment(environment);
-    arguments.prepend(configPath());
-    arguments.prepend(QStringLiteral("-c"));
-    process.start(QStringLiteral("khal"), arguments);
-    EXPECT_TRUE(process.waitForFinished(120'000)) << "khal did not finish";
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-  }
+  QString khal(const QStringList& arguments) { return home.run(arguments); }
 
   CalendarService service() {
     return CalendarService(store, std::make_shared<ICSExporter>(), std::make_shared<XdgOpener>());
   }
 
-  QTemporaryDir home;
+  testing::KhalHome home;
   std::shared_ptr<VdirStore> store;
 };
 

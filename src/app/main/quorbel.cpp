@@ -1,3 +1,5 @@
+#include "app/AddCommand.h"
+#include "app/CalendarsCommand.h"
 #include "app/ExtractCommand.h"
 
 #include <QCoreApplication>
@@ -15,6 +17,8 @@ struct Command {
 
 const Command commands[] = {
     {"extract", quorbel::runExtractCommand, quorbel::extractUsage},
+    {"calendars", quorbel::runCalendarsCommand, quorbel::calendarsUsage},
+    {"add", quorbel::runAddCommand, quorbel::addUsage},
 };
 
 }  // namespace

@@ -1,0 +1,50 @@
+#include "app/AddCommand.h"
+
+#include "app/CommandOutput.h"
+#include "app/ExtractionRun.h"
+#include "app/UserCalendars.h"
+
+#include <optional>
+
+namespace quorbel {
+
+namespace {
+
+// The calendar a save went to, as `quorbel calendars` names it: the one
+// asked for, else the default.
+QStringList savedCalendar(const CalendarService& service, const std::optional<QString>& calendarID) {
+  const auto calendars = service.availableCalendars().result();
+  if (!calendars) return {};
+  for (const CalendarChoice& calendar : *calendars) {
+    if (calendarID ? calendar.id == *calendarID : calendar.isDefault) return {calendar.id, calendar.displayName()};
+  }
+  return {};
+}
+
+InputResult saveDraft(const CalendarService& service, const std::optional<QString>& calendarID, const QString& input,
+                      const EventDraft& draft) {
+  const CalendarSaveOutcome outcome = service.save(draft, calendarID).result();
+  if (outcome.kind == CalendarSaveOutcome::Kind::saved) {
+    return outputLine(QStringList{QStringLiteral("saved"), input} + savedCalendar(service, calendarID));
+  }
+  // The export failed too: nothing was kept anywhere, so this input failed.
+  if (outcome.file == QUrl::fromLocalFile(QStringLiteral("/dev/null"))) return std::unexpected(outcome.reason);
+  return outputLine({QStringLiteral("exported"), input, outcome.file.toLocalFile(), outcome.reason});
+}
+
+}  // namespace
+
+int runAddCommand(const QStringList& arguments) {
+  const ExtractionCommand command{
+      QStringLiteral("add"), {QStringLiteral("--calendar")},
+      [](const ExtractArguments& options) -> std::expected<ExtractionHandler, CommandLineProblem> {
+        const std::optional<QString> calendarID =
+            options.calendar.isEmpty() ? std::nullopt : std::optional(options.calendar);
+        return [service = userCalendarService(), calendarID](const QString& input, const Extraction& extraction) {
+          return saveDraft(service, calendarID, input, extraction.draft);
+        };
+      }};
+  return runExtractionCommand(command, arguments);
+}
+
+}  // namespace quorbel

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "calendar/CalendarService.h"
+
+namespace quorbel {
+
+// The user's calendars as the application reaches them: the local vdir store
+// at its default root, with the .ics fallback opened through xdg-open.
+CalendarService userCalendarService();
+
+}  // namespace quorbel
