@@ -6,6 +6,19 @@
 
 namespace quorbel {
 
+namespace {
+
+// Where the analysed part of a long text ends: after the last line break
+// within the limit, else at the limit, never inside a surrogate pair.
+qsizetype analysedLength(const QString& text) {
+  if (text.size() <= analysedTextLength) return text.size();
+  const qsizetype lineEnd = text.lastIndexOf(u'\n', analysedTextLength - 1);
+  if (lineEnd > 0) return lineEnd + 1;
+  return text.at(analysedTextLength - 1).isHighSurrogate() ? analysedTextLength - 1 : analysedTextLength;
+}
+
+}  // namespace
+
 Extraction extractFromDocument(OCRDocument document, const ExtractionContext& context) {
   EventDraft draft = context.merger.merge(document, context.now, currentTimeZoneIdentifier());
   if (context.meetingLinks) draft = context.meetingLinks->resolveMeetingLink(std::move(draft), document).result();
@@ -13,7 +26,12 @@ Extraction extractFromDocument(OCRDocument document, const ExtractionContext& co
 }
 
 Extraction extractFromText(const QString& text, const ExtractionContext& context) {
-  return extractFromDocument(documentFromText(text), context);
+  const qsizetype analysed = analysedLength(text);
+  if (analysed == text.size()) return extractFromDocument(documentFromText(text), context);
+  Extraction extraction = extractFromDocument(documentFromText(text.first(analysed)), context);
+  extraction.draft.notes += text.sliced(analysed);
+  extraction.document = documentFromText(text);
+  return extraction;
 }
 
 }  // namespace quorbel

@@ -30,7 +30,16 @@ struct ExtractionContext {
 // replace its link. Waits for the link probes, which run on the thread pool.
 Extraction extractFromDocument(OCRDocument document, const ExtractionContext& context);
 
-// Selected text, a text file or standard input.
+// How much of a text the analysers read. Their cost grows with the text (the
+// name tagger's fastest: about 2 seconds and 100 MB per 100,000 characters),
+// while what an event needs stands near the top of what users send: a long
+// newsletter or a thread with its quoted history must not keep the review
+// waiting for minutes.
+inline constexpr qsizetype analysedTextLength = 100'000;
+
+// Selected text, a text file, standard input or an e-mail's text. Of a longer
+// text only the lines within the first `analysedTextLength` characters are
+// analysed; the draft's notes and the document keep the whole text.
 Extraction extractFromText(const QString& text, const ExtractionContext& context);
 
 }  // namespace quorbel

@@ -97,5 +97,17 @@ TEST_F(TextExtractionTest, WrappedMeetingLinkIsResolvedUnlessOffline) {
             FieldSource::heuristic(u"resolved meeting link"_qs, wrapped + u" -> https://zoom.us/j/555"_qs));
 }
 
+TEST_F(TextExtractionTest, LongTextIsAnalysedFromItsTopAndKeptWhole) {
+  QString filler;
+  while (filler.size() <= analysedTextLength) filler += u"Quoted history of an earlier message in the thread.\n"_qs;
+  const QString text = u"Budget review\nTuesday, 4 March 2025 at 10:00\n"_qs + filler + u"Location: Room 9\n"_qs;
+  const Extraction extraction = extract(text);
+  EXPECT_EQ(extraction.draft.title, u"Budget review"_qs);
+  EXPECT_EQ(extraction.draft.start, marchFourthTenAm);
+  EXPECT_FALSE(extraction.draft.location.has_value());  // beyond what is analysed
+  EXPECT_EQ(extraction.draft.notes, text);
+  EXPECT_EQ(extraction.document, documentFromText(text));
+}
+
 }  // namespace
 }  // namespace quorbel
