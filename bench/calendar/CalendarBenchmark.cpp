@@ -30,13 +30,16 @@ class NoOpening final : public WorkspaceOpening {
 };
 
 QByteArray weeklySeries(int number) {
-  return QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Bench//EN\r\nBEGIN:VEVENT\r\n"
-                        "UID:series-%1\r\nDTSTAMP:20250101T000000Z\r\n"
-                        "DTSTART;TZID=Europe/Berlin:202501%2T%3\r\nDURATION:PT45M\r\n"
-                        "RRULE:FREQ=WEEKLY\r\nSUMMARY:Weekly %1\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+  return QStringLiteral(
+             "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Bench//EN\r\nBEGIN:VEVENT\r\n"
+             "UID:series-%1\r\nDTSTAMP:20250101T000000Z\r\n"
+             "DTSTART;TZID=Europe/Berlin:202501%2T%3\r\nDURATION:PT45M\r\n"
+             "RRULE:FREQ=WEEKLY\r\nSUMMARY:Weekly %1\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
       .arg(number)
       .arg(number % 28 + 1, 2, 10, QLatin1Char('0'))
-      .arg(QStringLiteral("%1%2").arg(8 + number % 10, 2, 10, QLatin1Char('0')).arg(number % 2 ? u"3000"_qs : u"0000"_qs))
+      .arg(QStringLiteral("%1%2")
+               .arg(8 + number % 10, 2, 10, QLatin1Char('0'))
+               .arg(number % 2 ? u"3000"_qs : u"0000"_qs))
       .toUtf8();
 }
 

@@ -106,10 +106,9 @@ Sample timed(const auto& work) {
 
 Medians nodeWarmParse(const QString& bundle, const QString& textFile, int offsetMinutes) {
   QProcess node;
-  node.start(QStringLiteral("node"),
-             {QStringLiteral(QUORBEL_BENCH_DATA_DIR "/node_parse.js"), bundle, textFile,
-              formatInternetDateTime(reference), QString::number(offsetMinutes), QString::number(warmUpCalls),
-              QString::number(timedCalls)});
+  node.start(QStringLiteral("node"), {QStringLiteral(QUORBEL_BENCH_DATA_DIR "/node_parse.js"), bundle, textFile,
+                                      formatInternetDateTime(reference), QString::number(offsetMinutes),
+                                      QString::number(warmUpCalls), QString::number(timedCalls)});
   node.waitForFinished(-1);
   const QList<QByteArray> figures = node.readAllStandardOutput().trimmed().split(' ');
   if (node.exitCode() != 0 || figures.size() != 2) fail("node could not run the bundle");

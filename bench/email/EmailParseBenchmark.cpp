@@ -27,8 +27,8 @@ QByteArray largeMessage() {
   for (int row = 0; html.size() < htmlBytes; ++row) {
     html.append("<tr><td><p>Session " + QByteArray::number(row) +
                 ": planning review on Tuesday at 14:30 in Room 4.12 &amp; online at "
-                "<a href=\"https://meet.example.com/session/" + QByteArray::number(row % 500) +
-                "\">the meeting page</a>.</p></td></tr>\r\n");
+                "<a href=\"https://meet.example.com/session/" +
+                QByteArray::number(row % 500) + "\">the meeting page</a>.</p></td></tr>\r\n");
   }
   html.append("</table></body></html>\r\n");
   QByteArray photo(photoBytes, Qt::Uninitialized);
@@ -42,8 +42,9 @@ QByteArray largeMessage() {
       "--inner\r\nContent-Type: text/plain; charset=utf-8\r\n\r\nThe sessions of this week are listed below.\r\n"
       "--inner\r\nContent-Type: text/html; charset=utf-8\r\n\r\n";
   message.append(html);
-  message.append("--inner--\r\n--outer\r\nContent-Type: image/jpeg; name=\"photo.jpg\"\r\n"
-                 "Content-Disposition: attachment; filename=\"photo.jpg\"\r\nContent-Transfer-Encoding: base64\r\n\r\n");
+  message.append(
+      "--inner--\r\n--outer\r\nContent-Type: image/jpeg; name=\"photo.jpg\"\r\n"
+      "Content-Disposition: attachment; filename=\"photo.jpg\"\r\nContent-Transfer-Encoding: base64\r\n\r\n");
   message.append(base64Lines(photo));
   message.append("--outer--\r\n");
   return message;
@@ -79,7 +80,8 @@ void parseLargeMessage(benchmark::State& state) {
   state.counters["message_MB"] = static_cast<double>(message.size()) / megabyte;
   state.counters["attachment_MB"] = static_cast<double>(attachmentBytes) / megabyte;
   state.counters["baseline_rss_MB"] = static_cast<double>(baseline) * 1024 / megabyte;
-  state.counters["parse_peak_over_baseline_MB"] = static_cast<double>(statusKilobytes("VmHWM:") - baseline) * 1024 / megabyte;
+  state.counters["parse_peak_over_baseline_MB"] =
+      static_cast<double>(statusKilobytes("VmHWM:") - baseline) * 1024 / megabyte;
 }
 
 BENCHMARK(parseLargeMessage)->Unit(benchmark::kMillisecond)->Iterations(3);

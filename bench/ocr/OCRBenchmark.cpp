@@ -35,7 +35,9 @@ struct Reading {
 double cpuMilliseconds(int who) {
   rusage usage{};
   getrusage(who, &usage);
-  const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+  const auto ms = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+  };
   return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
@@ -54,7 +56,8 @@ Reading readWithProgram(const QString& path, const QProcessEnvironment& environm
   const double cpuBefore = cpuMilliseconds(RUSAGE_CHILDREN);
   QElapsedTimer timer;
   timer.start();
-  tesseract.start(QStringLiteral("tesseract"), {path, QStringLiteral("stdout"), QStringLiteral("-l"), QStringLiteral("eng")});
+  tesseract.start(QStringLiteral("tesseract"),
+                  {path, QStringLiteral("stdout"), QStringLiteral("-l"), QStringLiteral("eng")});
   tesseract.waitForFinished(-1);
   const double milliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6;
   return {QString::fromUtf8(tesseract.readAllStandardOutput()), milliseconds,
@@ -93,8 +96,14 @@ int main() {
 
   std::vector<Contender> contenders = {
       {"recognizeText", [](const Screenshot&, const QImage& image) { return readWithService(image); }, {}, {}},
-      {"tesseract", [&](const Screenshot& s, const QImage&) { return readWithProgram(s.imagePath, asInstalled); }, {}, {}},
-      {"tesseract 1 thread", [&](const Screenshot& s, const QImage&) { return readWithProgram(s.imagePath, oneThread); }, {}, {}},
+      {"tesseract",
+       [&](const Screenshot& s, const QImage&) { return readWithProgram(s.imagePath, asInstalled); },
+       {},
+       {}},
+      {"tesseract 1 thread",
+       [&](const Screenshot& s, const QImage&) { return readWithProgram(s.imagePath, oneThread); },
+       {},
+       {}},
   };
 
   // A child's peak memory counts this process's size when it was started, so
@@ -107,7 +116,8 @@ int main() {
   QElapsedTimer firstCall;
   firstCall.start();
   readWithService(QImage(set.front().imagePath));
-  std::printf("first recognizeText, loading the engine: %.0f ms\n\n", static_cast<double>(firstCall.nsecsElapsed()) / 1e6);
+  std::printf("first recognizeText, loading the engine: %.0f ms\n\n",
+              static_cast<double>(firstCall.nsecsElapsed()) / 1e6);
 
   qsizetype characters = 0;
   std::printf("%-26s", "ms wall / ms CPU / wrong");
@@ -145,8 +155,9 @@ int main() {
                 100.0 * (1.0 - static_cast<double>(contender.errors) / static_cast<double>(characters)),
                 contender.missedExact, per / ours);
   }
-  std::printf("\npeak memory: this process (recognizeText) %ld MB; largest tesseract run %ld MB"
-              " (no less than this process's %ld MB when it started)\n",
-              peakKilobytes(RUSAGE_SELF) / 1024, programPeak / 1024, sizeWhenStarted / 1024);
+  std::printf(
+      "\npeak memory: this process (recognizeText) %ld MB; largest tesseract run %ld MB"
+      " (no less than this process's %ld MB when it started)\n",
+      peakKilobytes(RUSAGE_SELF) / 1024, programPeak / 1024, sizeWhenStarted / 1024);
   return 0;
 }

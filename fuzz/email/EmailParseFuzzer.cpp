@@ -29,7 +29,8 @@ void expectSameAsPattern(const QString& scanned, const IcuRegex& pattern, const 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const DataDetector detector;
-  static const std::optional<IcuRegex> scripts = IcuRegex::compile(QStringLiteral("(?is)<(script|style)[^>]*>.*?</\\1>"));
+  static const std::optional<IcuRegex> scripts =
+      IcuRegex::compile(QStringLiteral("(?is)<(script|style)[^>]*>.*?</\\1>"));
   static const std::optional<IcuRegex> tags = IcuRegex::compile(QStringLiteral("(?s)<[^>]+>"));
 
   const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

@@ -18,8 +18,7 @@ constexpr Instant week = 7 * 86'400;
 
 void expectInWindow(const QList<StoreEvent>& events, Instant start, Instant end) {
   for (const StoreEvent& event : events) {
-    const bool inside = event.start && event.end && *event.end >= *event.start && *event.start < end &&
-                        *event.end > start;
+    const bool inside = event.start && event.end && *event.end >= *event.start && *event.start<end&& * event.end> start;
     if (inside) continue;
     std::fprintf(stderr, "event outside the window [%f, %f): %f to %f\n", start, end, event.start.value_or(-1),
                  event.end.value_or(-1));

@@ -33,8 +33,8 @@ const QStringList patterns{
         QStringLiteral("(?:[ \\t]+(?:N|S|E|W|NE|NW|SE|SW)\\b)?") + unit + lineBreak + place + regionAndCode,
     // Street name and number; then postal code and place. The name starts a
     // word, so a long hyphenated run is scanned once, not from each of its parts.
-    QStringLiteral("(?<![\\p{L}\\d'\\u2019.\\-])") + word + QStringLiteral("(?:[ \\t]+(?:") + word + QStringLiteral("|") + nameParticles +
-        QStringLiteral(")){0,4}[ \\t]+") + houseNumber + lineBreak + codeAndPlace,
+    QStringLiteral("(?<![\\p{L}\\d'\\u2019.\\-])") + word + QStringLiteral("(?:[ \\t]+(?:") + word +
+        QStringLiteral("|") + nameParticles + QStringLiteral(")){0,4}[ \\t]+") + houseNumber + lineBreak + codeAndPlace,
     // Number, then a street word that leads its name; then postal code and place.
     QStringLiteral("(?i:\\b\\d{1,4}[a-z]?,?[ \\t]+(?:rue|avenue|boulevard|bd|place|chemin|all\\u00e9e|impasse|quai|via|"
                    "viale|piazza|corso|calle|avenida|plaza|rua)\\b)[\\p{L}'\\u2019.\\- \\t]{2,40}?") +

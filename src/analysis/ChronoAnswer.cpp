@@ -39,9 +39,9 @@ std::optional<QString> stringFrom(const simdjson::simdjson_result<element>& valu
 // Shares the text of the usual component names instead of making a new string for each.
 QString componentName(std::string_view name) {
   static const std::array<QString, 9> known = {
-      QStringLiteral("year"),   QStringLiteral("month"),  QStringLiteral("day"),
-      QStringLiteral("weekday"), QStringLiteral("hour"),  QStringLiteral("minute"),
-      QStringLiteral("second"), QStringLiteral("millisecond"), QStringLiteral("timezoneOffset")};
+      QStringLiteral("year"),    QStringLiteral("month"),       QStringLiteral("day"),
+      QStringLiteral("weekday"), QStringLiteral("hour"),        QStringLiteral("minute"),
+      QStringLiteral("second"),  QStringLiteral("millisecond"), QStringLiteral("timezoneOffset")};
   for (const QString& candidate : known) {
     if (candidate.size() == static_cast<qsizetype>(name.size()) && candidate == QLatin1StringView(name)) {
       return candidate;

@@ -29,9 +29,10 @@ const QString numberEnd = QStringLiteral("(?![\\d/\\-]|\\.\\d)");
 const QString clockPattern = QStringLiteral(
     "(?:\\d{1,2}(?::[0-5]\\d){0,2}[ \\t]*(?:[ap]\\.[ \\t]?m\\.|[ap][ \\t]?m\\b)"
     "|\\d{1,2}:[0-5]\\d(?::[0-5]\\d)?(?![\\d:])|noon|midnight)");
-const QString rangeStartPattern = QStringLiteral("(?:") + clockPattern + QStringLiteral("|\\d{1,2}(?::[0-5]\\d)?(?![\\d:]))");
-const QString timeConnector = QString::fromUtf8(
-    "(?:T|,?[ \\t]*(?:(?:at|from|starting at|@)[ \\t]*|[\\-\u2013\u2014|][ \\t]*)?)");
+const QString rangeStartPattern =
+    QStringLiteral("(?:") + clockPattern + QStringLiteral("|\\d{1,2}(?::[0-5]\\d)?(?![\\d:]))");
+const QString timeConnector =
+    QString::fromUtf8("(?:T|,?[ \\t]*(?:(?:at|from|starting at|@)[ \\t]*|[\\-\u2013\u2014|][ \\t]*)?)");
 const QString rangeSeparator = QString::fromUtf8("[ \\t]*(?:-|\u2013|\u2014|to|until|till)[ \\t]*");
 
 constexpr int secondsPerHour = 3600;
@@ -52,7 +53,7 @@ struct DatePhrase {
 struct Clock {
   ClockTime time;
   std::optional<QChar> meridiem;  // 'a' or 'p'
-  bool bare = false;               // an hour with neither minutes nor am/pm
+  bool bare = false;              // an hour with neither minutes nor am/pm
 };
 
 struct TimePhrase {
@@ -62,9 +63,7 @@ struct TimePhrase {
   std::optional<ClockTime> finish;
 };
 
-int monthNumber(const QString& name) {
-  return static_cast<int>(monthPrefixes.indexOf(lowercased(name).left(3))) + 1;
-}
+int monthNumber(const QString& name) { return static_cast<int>(monthPrefixes.indexOf(lowercased(name).left(3))) + 1; }
 
 int weekdayNumber(const QString& name) {
   return static_cast<int>(weekdayPrefixes.indexOf(lowercased(name).left(2))) + 1;
@@ -137,9 +136,7 @@ std::optional<ClockTime> withMeridiem(const ClockTime& time, std::optional<QChar
   return result;
 }
 
-int secondsOfDay(const ClockTime& time) {
-  return time.hour * secondsPerHour + time.minute * 60 + time.second;
-}
+int secondsOfDay(const ClockTime& time) { return time.hour * secondsPerHour + time.minute * 60 + time.second; }
 
 std::optional<ClockTime> resolvedStart(Clock start, const Clock& finish) {
   if (start.meridiem || !finish.meridiem) return withMeridiem(start.time, start.meridiem);
@@ -171,7 +168,8 @@ std::optional<DateRecognizer> DateRecognizer::create() {
       {FormKind::dayFirst, prefix + QStringLiteral("\\b(\\d{1,2})(?:st|nd|rd|th)?[ \\t]+(?:of[ \\t]+)?(") + monthNames +
                                QStringLiteral(")\\b\\.?(?:,?[ \\t]+(\\d{4})\\b)?")},
       {FormKind::isoNumeric, prefix + numberStart + QStringLiteral("(\\d{4})-(\\d{2})-(\\d{2})") + numberEnd},
-      {FormKind::slashed, prefix + numberStart + QStringLiteral("(\\d{1,2})/(\\d{1,2})(?:/(\\d{4}|\\d{2}))?") + numberEnd},
+      {FormKind::slashed,
+       prefix + numberStart + QStringLiteral("(\\d{1,2})/(\\d{1,2})(?:/(\\d{4}|\\d{2}))?") + numberEnd},
       {FormKind::dotted, prefix + numberStart + QStringLiteral("(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})") + numberEnd},
       {FormKind::relativeDay, QStringLiteral("(?i)\\b(today|tomorrow|tonight)\\b")},
       {FormKind::weekday, QStringLiteral("(?i)\\b(") + fullWeekdayNames + QStringLiteral(")\\b")},
@@ -186,10 +184,10 @@ std::optional<DateRecognizer> DateRecognizer::create() {
                                                        rangeStartPattern + QStringLiteral(")(?:") + rangeSeparator +
                                                        QStringLiteral("(") + clockPattern + QStringLiteral("))?"));
   // A time written before its date: "noon on March 5", "3pm next Tuesday", "10:00 AM, 4 March 2025".
-  std::optional<IcuRegex> leadingTime = IcuRegex::compile(
-      QStringLiteral("(?i)(?<![\\w:.])(") + rangeStartPattern + QStringLiteral(")(?:") + rangeSeparator +
-      QStringLiteral("(") + clockPattern +
-      QStringLiteral("))?(?:[ \\t]*,[ \\t]*|[ \\t]+on[ \\t]+|[ \\t]+)(?:(?:next|this|on)[ \\t]+)?"));
+  std::optional<IcuRegex> leadingTime =
+      IcuRegex::compile(QStringLiteral("(?i)(?<![\\w:.])(") + rangeStartPattern + QStringLiteral(")(?:") +
+                        rangeSeparator + QStringLiteral("(") + clockPattern +
+                        QStringLiteral("))?(?:[ \\t]*,[ \\t]*|[ \\t]+on[ \\t]+|[ \\t]+)(?:(?:next|this|on)[ \\t]+)?"));
   std::optional<IcuRegex> clock = IcuRegex::compile(QStringLiteral(
       "(?i)^(?:(noon)|(midnight)|(\\d{1,2})(?::(\\d{2}))?(?::(\\d{2}))?[ \\t]*(?:([ap])\\.?[ \\t]?m\\.?)?)$"));
   if (!timePart || !leadingTime || !clock) return std::nullopt;
@@ -289,7 +287,8 @@ QList<DetectorMatch> DateRecognizer::matches(const QString& text, const LocalCal
     for (const RegexMatch& match : form.pattern.matches(text)) {
       const DatePhrase phrase = readPhrase(form.kind, match);
       std::optional<TimePhrase> time;
-      if (const std::optional<RegexMatch> trailing = timePart_.matchAt(text, phrase.end)) time = readTime(clock_, *trailing);
+      if (const std::optional<RegexMatch> trailing = timePart_.matchAt(text, phrase.end))
+        time = readTime(clock_, *trailing);
       if (!time && leadingTimes.contains(phrase.start)) time = leadingTimes.at(phrase.start);
       if (!time && phrase.needsTime) continue;
       const ClockTime startTime = time ? time->start : noon;

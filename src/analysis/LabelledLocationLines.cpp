@@ -13,9 +13,10 @@ namespace {
 
 const QStringList locationLabels{"location", "where", "venue", "room", "building"};
 
-const QStringList addressWords{"street", "st.",    "st ",      "avenue", "ave",     "road",    "rd.",  "boulevard",
-                               "blvd",   "drive",  "dr.",      "parkway", "pkwy",   "suite",   "ste",  "room",
-                               "hall",   "center", "building", "campus", "theater", "theatre", "auditorium"};
+const QStringList addressWords{"street",   "st.",       "st ",     "avenue",  "ave",       "road",
+                               "rd.",      "boulevard", "blvd",    "drive",   "dr.",       "parkway",
+                               "pkwy",     "suite",     "ste",     "room",    "hall",      "center",
+                               "building", "campus",    "theater", "theatre", "auditorium"};
 
 bool hasPunctuation(const QString& value) {
   return value.contains(u'.') || value.contains(u'-') || value.contains(u',');

@@ -8,19 +8,13 @@ namespace quorbel {
 
 namespace {
 
-QDate dateOf(const CalendarDay& day) {
-  return QDate(day.year, day.month, day.day);
-}
+QDate dateOf(const CalendarDay& day) { return QDate(day.year, day.month, day.day); }
 
 }  // namespace
 
-bool isValidDay(const CalendarDay& day) {
-  return QDate::isValid(day.year, day.month, day.day);
-}
+bool isValidDay(const CalendarDay& day) { return QDate::isValid(day.year, day.month, day.day); }
 
-int weekday(const CalendarDay& day) {
-  return dateOf(day).dayOfWeek();
-}
+int weekday(const CalendarDay& day) { return dateOf(day).dayOfWeek(); }
 
 CalendarDay addingDays(const CalendarDay& day, int days) {
   const QDate date = dateOf(day).addDays(days);
@@ -39,8 +33,12 @@ std::optional<LocalCalendar> LocalCalendar::create(Instant reference) {
 
 std::optional<Instant> LocalCalendar::instant(const CalendarDay& day, const ClockTime& time) const {
   if (!isValidDay(day)) return std::nullopt;
-  return calendar_.instant(
-      {.year = day.year, .month = day.month, .day = day.day, .hour = time.hour, .minute = time.minute, .second = time.second});
+  return calendar_.instant({.year = day.year,
+                            .month = day.month,
+                            .day = day.day,
+                            .hour = time.hour,
+                            .minute = time.minute,
+                            .second = time.second});
 }
 
 }  // namespace quorbel

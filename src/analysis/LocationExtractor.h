@@ -12,8 +12,7 @@ class LocationExtractor final : public LocationExtracting {
  public:
   explicit LocationExtractor(NameTagging& tagger) : tagger_(&tagger) {}
 
-  std::optional<LocationExtraction> extractLocation(const QString& text,
-                                                    const QStringList& addresses) const override;
+  std::optional<LocationExtraction> extractLocation(const QString& text, const QStringList& addresses) const override;
 
  private:
   NameTagging* tagger_;

@@ -35,7 +35,8 @@ std::optional<LocationExtraction> namedPlace(const QString& text, const QStringL
     if (graphemeLength(name) > 2 && !names.contains(name)) names.append(name);
   }
   for (const QString& name : names) {
-    if (passesNamedPlaceFilter(name, lines, *timeWords)) return LocationExtraction{name, FieldSource::naturalLanguage(name)};
+    if (passesNamedPlaceFilter(name, lines, *timeWords))
+      return LocationExtraction{name, FieldSource::naturalLanguage(name)};
   }
   return std::nullopt;
 }

@@ -36,7 +36,8 @@ InputResult saveDraft(const CalendarService& service, const std::optional<QStrin
 
 int runAddCommand(const QStringList& arguments) {
   const ExtractionCommand command{
-      QStringLiteral("add"), {QStringLiteral("--calendar")},
+      QStringLiteral("add"),
+      {QStringLiteral("--calendar")},
       [](const ExtractArguments& options) -> std::expected<ExtractionHandler, CommandLineProblem> {
         const std::optional<QString> calendarID =
             options.calendar.isEmpty() ? std::nullopt : std::optional(options.calendar);

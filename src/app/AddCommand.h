@@ -4,8 +4,7 @@
 
 namespace quorbel {
 
-inline constexpr auto addUsage =
-    "add [--calendar ID] [--now ISO8601] [--time-zone IANA-ID] [--offline] FILE... | -";
+inline constexpr auto addUsage = "add [--calendar ID] [--now ISO8601] [--time-zone IANA-ID] [--offline] FILE... | -";
 
 // `quorbel add`: extracts from each input as `quorbel extract` does and saves
 // the draft without review, into the calendar given or the default one. One

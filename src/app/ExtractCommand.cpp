@@ -7,7 +7,8 @@ namespace quorbel {
 
 int runExtractCommand(const QStringList& arguments) {
   const ExtractionCommand command{
-      QStringLiteral("extract"), {QStringLiteral("--format")},
+      QStringLiteral("extract"),
+      {QStringLiteral("--format")},
       [](const ExtractArguments& options) -> std::expected<ExtractionHandler, CommandLineProblem> {
         const ExtractionFormatter formatter = extractionFormatter(options.format);
         if (!formatter) return std::unexpected(CommandLineProblem{options.format, CommandLineError::unknownFormat});

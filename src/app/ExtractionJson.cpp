@@ -18,16 +18,26 @@ namespace {
 
 QString fieldName(EventField field) {
   switch (field) {
-    case EventField::title: return QStringLiteral("title");
-    case EventField::start: return QStringLiteral("start");
-    case EventField::end: return QStringLiteral("end");
-    case EventField::allDay: return QStringLiteral("allDay");
-    case EventField::timeZone: return QStringLiteral("timeZone");
-    case EventField::calendar: return QStringLiteral("calendar");
-    case EventField::teamsMeeting: return QStringLiteral("teamsMeeting");
-    case EventField::location: return QStringLiteral("location");
-    case EventField::url: return QStringLiteral("url");
-    case EventField::notes: return QStringLiteral("notes");
+    case EventField::title:
+      return QStringLiteral("title");
+    case EventField::start:
+      return QStringLiteral("start");
+    case EventField::end:
+      return QStringLiteral("end");
+    case EventField::allDay:
+      return QStringLiteral("allDay");
+    case EventField::timeZone:
+      return QStringLiteral("timeZone");
+    case EventField::calendar:
+      return QStringLiteral("calendar");
+    case EventField::teamsMeeting:
+      return QStringLiteral("teamsMeeting");
+    case EventField::location:
+      return QStringLiteral("location");
+    case EventField::url:
+      return QStringLiteral("url");
+    case EventField::notes:
+      return QStringLiteral("notes");
   }
   return {};
 }

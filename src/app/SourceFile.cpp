@@ -37,8 +37,7 @@ std::expected<SourceFile, CommandLineProblem> readSourceFile(const QString& name
     return std::unexpected(readingProblem(name, QStringLiteral("Is a directory")));
   const bool opened = standardInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
   const QByteArray bytes = opened ? file.readAll() : QByteArray();
-  if (!opened || file.error() != QFileDevice::NoError)
-    return std::unexpected(readingProblem(name, file.errorString()));
+  if (!opened || file.error() != QFileDevice::NoError) return std::unexpected(readingProblem(name, file.errorString()));
   if (standardInput) return SourceFile{name, bytes, SourceKind::text};
   const auto kind = kindOf(name, bytes);
   if (!kind) return std::unexpected(CommandLineProblem{name, kind.error()});

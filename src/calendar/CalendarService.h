@@ -46,8 +46,9 @@ class CalendarService {
   };
 
   static std::expected<QList<CalendarChoice>, CalendarError> listCalendars(const Parts& parts);
-  static std::expected<QList<CalendarConflict>, CalendarError> findConflicts(
-      const Parts& parts, const EventDraft& draft, const std::optional<QString>& calendarID);
+  static std::expected<QList<CalendarConflict>, CalendarError> findConflicts(const Parts& parts,
+                                                                             const EventDraft& draft,
+                                                                             const std::optional<QString>& calendarID);
   static CalendarSaveOutcome saveWithFallback(const Parts& parts, const EventDraft& draft,
                                               const std::optional<QString>& calendarID);
   static std::expected<void, CalendarError> saveToEventStore(const Parts& parts, const EventDraft& draft,

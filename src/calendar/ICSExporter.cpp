@@ -114,7 +114,8 @@ std::expected<QUrl, ICSExportError> ICSExporter::exportDraft(const EventDraft& d
   if (!QDir().mkpath(folder)) {
     return std::unexpected(PlatformError{QStringLiteral("The folder %1 could not be created.").arg(folder)});
   }
-  const QString path = QDir(folder).filePath(fileNameBase(draft.title) + QLatin1Char('-') + upperCaseUuid() + QStringLiteral(".ics"));
+  const QString path =
+      QDir(folder).filePath(fileNameBase(draft.title) + QLatin1Char('-') + upperCaseUuid() + QStringLiteral(".ics"));
   if (auto written = writeFileAtomically(path, icsText(draft, *draft.start).toUtf8()); !written) {
     return std::unexpected(written.error());
   }
@@ -131,7 +132,8 @@ QString ICSExporter::icsText(const EventDraft& draft, Instant start) const {
       QStringLiteral("BEGIN:VEVENT"),
       QStringLiteral("UID:") + newEventUid(),
       QStringLiteral("DTSTAMP:") + instantFormatter().text(QDateTime::currentMSecsSinceEpoch() / 1000.0),
-      QStringLiteral("SUMMARY:") + escaped(draft.title.isEmpty() ? QString::fromUtf16(untitledEventTitle) : draft.title),
+      QStringLiteral("SUMMARY:") +
+          escaped(draft.title.isEmpty() ? QString::fromUtf16(untitledEventTitle) : draft.title),
   };
   if (draft.allDay) {
     const AllDaySpan span = allDaySpan(start);
@@ -141,9 +143,11 @@ QString ICSExporter::icsText(const EventDraft& draft, Instant start) const {
     lines.append(QStringLiteral("DTSTART:") + instantFormatter().text(start));
     lines.append(QStringLiteral("DTEND:") + instantFormatter().text(end));
   }
-  if (draft.location && !draft.location->isEmpty()) lines.append(QStringLiteral("LOCATION:") + escaped(*draft.location));
+  if (draft.location && !draft.location->isEmpty())
+    lines.append(QStringLiteral("LOCATION:") + escaped(*draft.location));
   if (draft.url) lines.append(QStringLiteral("URL:") + draft.url->toString(QUrl::FullyEncoded));
-  if (const QString notes = draft.notesForExport(); !notes.isEmpty()) lines.append(QStringLiteral("DESCRIPTION:") + escaped(notes));
+  if (const QString notes = draft.notesForExport(); !notes.isEmpty())
+    lines.append(QStringLiteral("DESCRIPTION:") + escaped(notes));
   lines.append(QStringLiteral("END:VEVENT"));
   lines.append(QStringLiteral("END:VCALENDAR"));
 

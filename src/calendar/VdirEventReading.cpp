@@ -85,8 +85,7 @@ std::set<Instant> instantsOf(icalcomponent* vevent, icalproperty_kind kind, cons
 
 // Occurrence starts from DTSTART, the rules and the extra dates, less the
 // excluded ones, up to the end of the window.
-std::set<Instant> occurrenceStarts(icalcomponent* vevent, icaltimetype dtstart, Instant start,
-                                   const Reading& reading) {
+std::set<Instant> occurrenceStarts(icalcomponent* vevent, icaltimetype dtstart, Instant start, const Reading& reading) {
   std::set<Instant> starts = instantsOf(vevent, ICAL_RDATE_PROPERTY, reading);
   starts.insert(start);
   for (icalproperty* property = icalcomponent_get_first_property(vevent, ICAL_RRULE_PROPERTY); property != nullptr;
@@ -117,16 +116,15 @@ void collect(icalcomponent* vevent, const Reading& reading, QList<StoreEvent>& e
   const std::optional<Instant> start = instantOf(dtstart, reading);
   if (!start) return;
   const std::optional<Instant> end = instantOf(icalcomponent_get_dtend(vevent), reading);
-  const Instant duration =
-      end ? std::max<Instant>(*end - *start, 0) : (icaltime_is_date(dtstart) ? secondsPerDay : 0);
+  const Instant duration = end ? std::max<Instant>(*end - *start, 0) : (icaltime_is_date(dtstart) ? secondsPerDay : 0);
 
   const StoreEvent base = describe(vevent, dtstart, reading);
   const QString uid = base.identifier.value_or(QString());
   const std::optional<Instant> recurrenceId = instantOf(icalcomponent_get_recurrenceid(vevent), reading);
   const bool recurring = !recurrenceId && hasRecurrence(vevent);
 
-  const std::set<Instant> starts = recurring ? occurrenceStarts(vevent, dtstart, *start, reading)
-                                             : std::set<Instant>{*start};
+  const std::set<Instant> starts =
+      recurring ? occurrenceStarts(vevent, dtstart, *start, reading) : std::set<Instant>{*start};
   for (const Instant occurrence : starts) {
     if (occurrence >= reading.windowEnd || occurrence + duration <= reading.windowStart) continue;
     if (recurring && reading.replaced.contains({uid, occurrence})) continue;
@@ -148,8 +146,8 @@ icaltimezone* zoneNamed(const QString& name) {
 
 }  // namespace
 
-QList<StoreEvent> overlappingEvents(const QByteArray& icalendarText, const StoreCalendar& calendar,
-                                    Instant windowStart, Instant windowEnd) {
+QList<StoreEvent> overlappingEvents(const QByteArray& icalendarText, const StoreCalendar& calendar, Instant windowStart,
+                                    Instant windowEnd) {
   const std::unique_ptr<icalcomponent, ComponentDeleter> root(icalparser_parse_string(icalendarText.constData()));
   if (!root) return {};
   const QString localZoneName = currentTimeZoneIdentifier();
@@ -159,8 +157,8 @@ QList<StoreEvent> overlappingEvents(const QByteArray& icalendarText, const Store
   if (icalcomponent_isa(root.get()) == ICAL_VEVENT_COMPONENT) {
     vevents.append(root.get());
   } else {
-    for (icalcomponent* child = icalcomponent_get_first_component(root.get(), ICAL_VEVENT_COMPONENT);
-         child != nullptr; child = icalcomponent_get_next_component(root.get(), ICAL_VEVENT_COMPONENT)) {
+    for (icalcomponent* child = icalcomponent_get_first_component(root.get(), ICAL_VEVENT_COMPONENT); child != nullptr;
+         child = icalcomponent_get_next_component(root.get(), ICAL_VEVENT_COMPONENT)) {
       vevents.append(child);
     }
   }

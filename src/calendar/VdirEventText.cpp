@@ -22,10 +22,10 @@ struct ComponentDeleter {
 using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
 
 bool isUtcZone(const QString& identifier) {
-  static const QStringList names = {QStringLiteral("UTC"),     QStringLiteral("Etc/UTC"), QStringLiteral("GMT"),
-                                    QStringLiteral("Etc/GMT"), QStringLiteral("UCT"),     QStringLiteral("Etc/UCT"),
-                                    QStringLiteral("Universal"), QStringLiteral("Etc/Universal"),
-                                    QStringLiteral("Zulu"),    QStringLiteral("Etc/Zulu")};
+  static const QStringList names = {
+      QStringLiteral("UTC"),  QStringLiteral("Etc/UTC"), QStringLiteral("GMT"),       QStringLiteral("Etc/GMT"),
+      QStringLiteral("UCT"),  QStringLiteral("Etc/UCT"), QStringLiteral("Universal"), QStringLiteral("Etc/Universal"),
+      QStringLiteral("Zulu"), QStringLiteral("Etc/Zulu")};
   return names.contains(identifier);
 }
 
@@ -72,8 +72,8 @@ void addText(icalcomponent* event, icalproperty* (*make)(const char*), const QSt
 }  // namespace
 
 QString vdirEventText(const StoreEvent& event, Instant now) {
-  const QString zoneName = isKnownTimeZone(event.timeZoneIdentifier) ? event.timeZoneIdentifier
-                                                                     : currentTimeZoneIdentifier();
+  const QString zoneName =
+      isKnownTimeZone(event.timeZoneIdentifier) ? event.timeZoneIdentifier : currentTimeZoneIdentifier();
   const QTimeZone zone(zoneName.toUtf8());
   const bool utc = isUtcZone(zoneName) && !event.allDay;
 
@@ -83,9 +83,8 @@ QString vdirEventText(const StoreEvent& event, Instant now) {
 
   icalcomponent* vevent = icalcomponent_new(ICAL_VEVENT_COMPONENT);
   addText(vevent, icalproperty_new_uid, event.identifier.value_or(newEventUid()));
-  icalcomponent_add_property(
-      vevent, icalproperty_new_dtstamp(icaltime_from_timet_with_zone(static_cast<time_t>(now), 0,
-                                                                     icaltimezone_get_utc_timezone())));
+  icalcomponent_add_property(vevent, icalproperty_new_dtstamp(icaltime_from_timet_with_zone(
+                                         static_cast<time_t>(now), 0, icaltimezone_get_utc_timezone())));
   addText(vevent, icalproperty_new_summary, event.title.value_or(QString()));
 
   const Instant start = event.start.value_or(now);

@@ -25,7 +25,8 @@ constexpr qint64 eventFileLimit = 16 * 1024 * 1024;
 // The calendar made for a user who has none.
 bool makePersonalCalendar(const QString& root) {
   const QString folder = QDir(root).filePath(QStringLiteral("personal"));
-  return QDir().mkpath(folder) && writeFileAtomically(QDir(folder).filePath(QStringLiteral("displayname")), "Personal\n").has_value();
+  return QDir().mkpath(folder) &&
+         writeFileAtomically(QDir(folder).filePath(QStringLiteral("displayname")), "Personal\n").has_value();
 }
 
 std::optional<VdirCalendar> calendarWithIdentifier(const QString& root, const QString& identifier) {
@@ -113,7 +114,8 @@ std::expected<void, PlatformError> VdirStore::save(const StoreEvent& event) {
   const QString uid = event.identifier.value_or(QString());
   if (uid.isEmpty() || uid.contains(QLatin1Char('/')) || uid.startsWith(QLatin1Char('.')) || !event.start ||
       !event.end) {
-    return std::unexpected(PlatformError{QStringLiteral("The event cannot be stored without a usable identifier and dates.")});
+    return std::unexpected(
+        PlatformError{QStringLiteral("The event cannot be stored without a usable identifier and dates.")});
   }
   const QString path = QDir(calendar->path).filePath(uid + QStringLiteral(".ics"));
   return writeFileAtomically(path, vdirEventText(event, QDateTime::currentSecsSinceEpoch()).toUtf8());

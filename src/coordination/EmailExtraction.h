@@ -26,7 +26,6 @@ void applySubjectTitleRule(EventDraft& draft, const EmailMessage& message);
 
 // The e-mail flow: the message's text with the text of its image attachments,
 // merged and with its meeting link resolved, then the subject title rule.
-Extraction extractFromEmail(const EmailMessage& message, TextRecognizing& recognizer,
-                            const ExtractionContext& context);
+Extraction extractFromEmail(const EmailMessage& message, TextRecognizing& recognizer, const ExtractionContext& context);
 
 }  // namespace quorbel

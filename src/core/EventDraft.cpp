@@ -20,9 +20,7 @@ FieldSource FieldSource::chrono(QString text, double confidence) {
 
 FieldSource FieldSource::dataDetector(QString text) { return {Kind::dataDetector, std::move(text), {}, 0.0}; }
 
-FieldSource FieldSource::naturalLanguage(QString text) {
-  return {Kind::naturalLanguage, std::move(text), {}, 0.0};
-}
+FieldSource FieldSource::naturalLanguage(QString text) { return {Kind::naturalLanguage, std::move(text), {}, 0.0}; }
 
 FieldSource FieldSource::heuristic(QString label, QString text) {
   return {Kind::heuristic, std::move(text), std::move(label), 0.0};
@@ -62,10 +60,9 @@ QString EventDraft::notesForExport() const {
 
 bool EventDraft::operator==(const EventDraft& other) const {
   return textEquals(title, other.title) && start == other.start && end == other.end && allDay == other.allDay &&
-         textEquals(timeZoneIdentifier, other.timeZoneIdentifier) &&
-         createTeamsMeeting == other.createTeamsMeeting && optionalTextEquals(location, other.location) &&
-         url == other.url && textEquals(notes, other.notes) && alternatives == other.alternatives &&
-         sources == other.sources;
+         textEquals(timeZoneIdentifier, other.timeZoneIdentifier) && createTeamsMeeting == other.createTeamsMeeting &&
+         optionalTextEquals(location, other.location) && url == other.url && textEquals(notes, other.notes) &&
+         alternatives == other.alternatives && sources == other.sources;
 }
 
 EventDraft blankDraft(const QString& notes) {

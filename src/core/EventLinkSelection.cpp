@@ -9,11 +9,11 @@ namespace quorbel {
 
 namespace {
 
-const QStringList meetingPathWords{"/meetup-join", "/meet/", "/j/", "/wc/join", "/join/",
-                                   "/webinar/",   "meeting", "webinar", "teleconference"};
+const QStringList meetingPathWords{"/meetup-join", "/meet/",  "/j/",     "/wc/join",      "/join/",
+                                   "/webinar/",    "meeting", "webinar", "teleconference"};
 const QStringList joinWords{"join", "attend", "dial", "call in", "call-in", "webinar", "meeting"};
-const QStringList footerWords{"unsubscribe", "subscribe", "signoff", "preferences", "listinfo",
-                              "mailman",     "sympa/",    "/help",   "/privacy",    "/terms",
+const QStringList footerWords{"unsubscribe", "subscribe",       "signoff",    "preferences", "listinfo",
+                              "mailman",     "sympa/",          "/help",      "/privacy",    "/terms",
                               "/archive",    "view in browser", "viewonline", "tracking"};
 
 constexpr int meetingHostWeight = 120;
@@ -42,7 +42,8 @@ LinkTexts linkTextsOf(const QUrl& link) {
   texts.absolute = lowercased(absoluteString(link));
   texts.decoded = lowercased(removingPercentEncoding(absoluteString(link)).value_or(absoluteString(link)));
   texts.host = lowercased(link.host());
-  texts.pathText = lowercased(QStringList{link.path(QUrl::FullyDecoded), link.query(QUrl::FullyEncoded), texts.decoded}.join(u' '));
+  texts.pathText =
+      lowercased(QStringList{link.path(QUrl::FullyDecoded), link.query(QUrl::FullyEncoded), texts.decoded}.join(u' '));
   texts.linkText = QStringList{texts.absolute, texts.decoded, texts.host, texts.pathText}.join(u' ');
   return texts;
 }
@@ -77,19 +78,27 @@ bool endsLine(const QString& text, qsizetype position) {
 }  // namespace
 
 const QStringList& meetingHosts() {
-  static const QStringList hosts{
-      "teams.microsoft.com", "events.teams.microsoft.com", "teams.live.com", "meet.google.com",
-      "zoom.us/",            "zoomgov.com/",               "webex.com",      "gotomeeting.com",
-      "global.gotomeeting.com", "bluejeans.com",           "whereby.com",    "ringcentral.com",
-      "chime.aws",           "8x8.vc"};
+  static const QStringList hosts{"teams.microsoft.com",
+                                 "events.teams.microsoft.com",
+                                 "teams.live.com",
+                                 "meet.google.com",
+                                 "zoom.us/",
+                                 "zoomgov.com/",
+                                 "webex.com",
+                                 "gotomeeting.com",
+                                 "global.gotomeeting.com",
+                                 "bluejeans.com",
+                                 "whereby.com",
+                                 "ringcentral.com",
+                                 "chime.aws",
+                                 "8x8.vc"};
   return hosts;
 }
 
 const QStringList& meetingKeywords() {
-  static const QStringList keywords{"teams",          "zoom",          "google meet",  "meet.google",
-                                    "webex",          "teleconference", "video conference",
-                                    "videoconference", "webinar",      "join meeting", "join event",
-                                    "join here",      "join link"};
+  static const QStringList keywords{
+      "teams",           "zoom",    "google meet",  "meet.google", "webex",     "teleconference", "video conference",
+      "videoconference", "webinar", "join meeting", "join event",  "join here", "join link"};
   return keywords;
 }
 
@@ -102,7 +111,8 @@ QString linkContext(const QUrl& link, const QString& text) {
   if (!occurrence) return QString();
   const QList<qsizetype> boundaries = graphemeBoundaries(occurrence->lowerText);
   // Character positions of the occurrence, widened to whole characters.
-  const qsizetype first = std::upper_bound(boundaries.begin(), boundaries.end(), occurrence->start) - boundaries.begin() - 1;
+  const qsizetype first =
+      std::upper_bound(boundaries.begin(), boundaries.end(), occurrence->start) - boundaries.begin() - 1;
   const qsizetype last = std::lower_bound(boundaries.begin(), boundaries.end(), occurrence->end) - boundaries.begin();
   const qsizetype from = boundaries[std::max<qsizetype>(0, first - contextReach)];
   const qsizetype to = boundaries[std::min(boundaries.size() - 1, last + contextReach)];

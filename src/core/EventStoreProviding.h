@@ -60,8 +60,7 @@ class EventStoreProviding {
   virtual std::optional<StoreCalendar> defaultCalendarForNewEvents() const = 0;
   // Every event calendar, writable or not, in the store's order.
   virtual QList<StoreCalendar> eventCalendars() const = 0;
-  EventPredicate predicateForEvents(Instant start, Instant end,
-                                    std::optional<QList<StoreCalendar>> calendars) const {
+  EventPredicate predicateForEvents(Instant start, Instant end, std::optional<QList<StoreCalendar>> calendars) const {
     return {start, end, std::move(calendars)};
   }
   virtual QList<StoreEvent> events(const EventPredicate& predicate) const = 0;

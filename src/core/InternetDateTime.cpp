@@ -60,8 +60,7 @@ std::optional<Instant> parseInternetDateTime(const QString& text) {
     return std::nullopt;
   }
   const QDate date(year, month, day);
-  if (year < 0 || !date.isValid() || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 ||
-      second > 59) {
+  if (year < 0 || !date.isValid() || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
     return std::nullopt;
   }
 

@@ -8,9 +8,7 @@
 
 namespace quorbel {
 
-QString absoluteString(const QUrl& link) {
-  return link.toString(QUrl::FullyEncoded);
-}
+QString absoluteString(const QUrl& link) { return link.toString(QUrl::FullyEncoded); }
 
 std::optional<QString> removingPercentEncoding(const QString& text) {
   const QByteArray utf8 = text.toUtf8();

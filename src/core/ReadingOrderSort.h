@@ -34,8 +34,10 @@ void sortTolerantly(QList<T>& items, Before before) {
   qsizetype l = 0, r = 0, out = 0;
   while (l < left.size() && r < right.size()) {
     // Take from the right only when it strictly goes first: keeps the sort stable.
-    if (before(right[r], left[l])) items[out++] = std::move(right[r++]);
-    else items[out++] = std::move(left[l++]);
+    if (before(right[r], left[l]))
+      items[out++] = std::move(right[r++]);
+    else
+      items[out++] = std::move(left[l++]);
   }
   while (l < left.size()) items[out++] = std::move(left[l++]);
   while (r < right.size()) items[out++] = std::move(right[r++]);

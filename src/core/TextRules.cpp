@@ -25,9 +25,7 @@ QString fromIcu(const icu::UnicodeString& text) {
 
 }  // namespace
 
-bool isWhiteSpaceOrNewline(char32_t codePoint) {
-  return u_isUWhiteSpace(static_cast<UChar32>(codePoint));
-}
+bool isWhiteSpaceOrNewline(char32_t codePoint) { return u_isUWhiteSpace(static_cast<UChar32>(codePoint)); }
 
 bool isNewline(QChar character) {
   const char16_t c = character.unicode();
@@ -51,9 +49,7 @@ QString trimmedOf(const QString& text, QStringView characters) {
   return text.mid(begin, end - begin);
 }
 
-qsizetype graphemeLength(const QString& text) {
-  return graphemeBoundaries(text).size() - 1;
-}
+qsizetype graphemeLength(const QString& text) { return graphemeBoundaries(text).size() - 1; }
 
 QList<qsizetype> graphemeBoundaries(const QString& text) {
   QList<qsizetype> boundaries{0};
@@ -67,8 +63,7 @@ QList<qsizetype> graphemeBoundaries(const QString& text) {
   }
   const icu::UnicodeString alias = aliasOf(text);
   iterator->setText(alias);
-  for (int32_t boundary = iterator->next(); boundary != icu::BreakIterator::DONE;
-       boundary = iterator->next()) {
+  for (int32_t boundary = iterator->next(); boundary != icu::BreakIterator::DONE; boundary = iterator->next()) {
     boundaries.append(boundary);
   }
   return boundaries;
@@ -126,8 +121,7 @@ int localizedCaseInsensitiveCompare(const QString& a, const QString& b) {
 }
 
 QString lowercased(const QString& text) {
-  icu::UnicodeString copy(reinterpret_cast<const char16_t*>(text.constData()),
-                          static_cast<int32_t>(text.size()));
+  icu::UnicodeString copy(reinterpret_cast<const char16_t*>(text.constData()), static_cast<int32_t>(text.size()));
   copy.toLower(icu::Locale::getRoot());
   return fromIcu(copy);
 }

@@ -14,10 +14,9 @@ namespace {
 const QStringList fragmentWords{"am", "pm", "today", "tomorrow"};
 const QStringList genericHeadings{"calendar invitation", "event invitation", "invitation", "agenda", "details"};
 const QStringList labelPrefixes{"from:", "to:", "when:", "where:", "join link:", "zoom:", "location:", "venue:"};
-const QStringList dayAndMonthNames{"monday",  "tuesday",  "wednesday", "thursday", "friday",
-                                   "saturday", "sunday",  "january",   "february", "march",
-                                   "april",    "may",     "june",      "july",     "august",
-                                   "september", "october", "november", "december"};
+const QStringList dayAndMonthNames{"monday",  "tuesday",   "wednesday", "thursday", "friday",  "saturday", "sunday",
+                                   "january", "february",  "march",     "april",    "may",     "june",     "july",
+                                   "august",  "september", "october",   "november", "december"};
 const QStringList streetWords{"street", "st.", "road", "rd.", "avenue", "ave", "blvd", "boulevard", "suite", "ste."};
 
 constexpr qsizetype minimumTitleLength = 3;

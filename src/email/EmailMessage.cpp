@@ -41,7 +41,8 @@ struct MessageContent {
 };
 
 std::optional<QString> attachmentFilename(const HeaderFields& fields, const HeaderParameters& contentType) {
-  const HeaderParameters disposition = parseHeaderParameters(field(fields, u"content-disposition"_s).value_or(QString()));
+  const HeaderParameters disposition =
+      parseHeaderParameters(field(fields, u"content-disposition"_s).value_or(QString()));
   if (const auto name = disposition.parameters.constFind(u"filename"_s); name != disposition.parameters.cend()) {
     return *name;
   }
@@ -65,7 +66,8 @@ MessageParts readMessage(const QByteArray& data, int depth);
 // their ancestors' copies.
 void walkPart(const HeaderFields& fields, QByteArray body, int depth, MessageContent& content) {
   if (depth > EmailMessage::maximumNestingDepth) return;
-  const HeaderParameters contentType = parseHeaderParameters(field(fields, u"content-type"_s).value_or(u"text/plain"_s));
+  const HeaderParameters contentType =
+      parseHeaderParameters(field(fields, u"content-type"_s).value_or(u"text/plain"_s));
   const QString& type = contentType.value;
   if (type.startsWith(u"multipart/") && contentType.parameters.contains(u"boundary"_s)) {
     QList<QByteArray> parts = splitMultipart(body, contentType.parameters.value(u"boundary"_s));

@@ -27,8 +27,8 @@ std::optional<QString> decodeStrictly(QByteArrayView bytes, const char* encoding
   QString text(bytes.size(), Qt::Uninitialized);
   auto* target = reinterpret_cast<UChar*>(text.data());
   const char* source = bytes.data();
-  ucnv_toUnicode(converter.get(), &target, target + text.size(), &source, source + bytes.size(), nullptr,
-                 true, &status);
+  ucnv_toUnicode(converter.get(), &target, target + text.size(), &source, source + bytes.size(), nullptr, true,
+                 &status);
   if (U_FAILURE(status)) return std::nullopt;
   text.truncate(target - reinterpret_cast<UChar*>(text.data()));
   return text;

@@ -23,9 +23,7 @@ QImage greyOnWhite(const QImage& image) {
   return flat.convertToFormat(QImage::Format_Grayscale8);
 }
 
-int readingScale(QSize size) {
-  return std::max(size.width(), size.height()) <= largestEnlargedSide ? 2 : 1;
-}
+int readingScale(QSize size) { return std::max(size.width(), size.height()) <= largestEnlargedSide ? 2 : 1; }
 
 QImage enlargedCrop(const QImage& grey, const QRect& rect, int factor) {
   const QImage crop = grey.copy(rect.intersected(grey.rect()));

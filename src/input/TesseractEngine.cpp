@@ -16,9 +16,7 @@ namespace {
 // thread alone. This must be set through the API: libgomp reads
 // OMP_THREAD_LIMIT only once, when it is loaded. The setting belongs to the
 // calling thread, so every thread that reads sets it.
-void runParallelRegionsSerially() {
-  omp_set_max_active_levels(0);
-}
+void runParallelRegionsSerially() { omp_set_max_active_levels(0); }
 
 }  // namespace
 
@@ -54,7 +52,8 @@ std::optional<QList<RecognizedLine>> TesseractEngine::read(const QImage& grey, L
       int left = 0, top = 0, right = 0, bottom = 0;
       iterator->BoundingBox(tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom);
       const float confidence = std::clamp(iterator->Confidence(tesseract::RIL_TEXTLINE) / 100.0f, 0.0f, 1.0f);
-      lines.append({QString::fromUtf8(text.get()), QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), confidence});
+      lines.append(
+          {QString::fromUtf8(text.get()), QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), confidence});
     } while (iterator->Next(tesseract::RIL_TEXTLINE));
   }
   api_->Clear();

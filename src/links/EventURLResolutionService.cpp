@@ -15,10 +15,8 @@ constexpr int maximumCandidateCount = 5;
 
 }  // namespace
 
-QFuture<EventDraft> EventURLResolutionService::resolveMeetingLink(EventDraft draft,
-                                                                  const OCRDocument& document) const {
-  const QList<QUrl> candidates =
-      meetingLinkCandidates(draft, document.rawText, *detector_, maximumCandidateCount_);
+QFuture<EventDraft> EventURLResolutionService::resolveMeetingLink(EventDraft draft, const OCRDocument& document) const {
+  const QList<QUrl> candidates = meetingLinkCandidates(draft, document.rawText, *detector_, maximumCandidateCount_);
   if (candidates.isEmpty()) return QtFuture::makeReadyFuture(std::move(draft));
   return QtConcurrent::run([resolver = resolver_, candidates, draft = std::move(draft)]() mutable {
     for (const QUrl& candidate : candidates) {
@@ -26,9 +24,9 @@ QFuture<EventDraft> EventURLResolutionService::resolveMeetingLink(EventDraft dra
       if (!resolved) continue;
       if (resolved == draft.url) return draft;
       draft.url = resolved;
-      draft.sources[EventField::url] = FieldSource::heuristic(
-          QStringLiteral("resolved meeting link"),
-          absoluteString(candidate) + QStringLiteral(" -> ") + absoluteString(*resolved));
+      draft.sources[EventField::url] =
+          FieldSource::heuristic(QStringLiteral("resolved meeting link"),
+                                 absoluteString(candidate) + QStringLiteral(" -> ") + absoluteString(*resolved));
       return draft;
     }
     return draft;

@@ -10,9 +10,9 @@ namespace quorbel {
 
 namespace {
 
-const QStringList linkShorteningHosts{"bit.ly", "tinyurl.com", "t.co",  "goo.gl", "ow.ly", "is.gd",
-                                      "buff.ly", "rebrand.ly", "cutt.ly", "shorturl.at", "tiny.cc",
-                                      "bl.ink", "t.ly", "rb.gy", "s.id", "lnkd.in"};
+const QStringList linkShorteningHosts{"bit.ly",  "tinyurl.com", "t.co",    "goo.gl",      "ow.ly",   "is.gd",
+                                      "buff.ly", "rebrand.ly",  "cutt.ly", "shorturl.at", "tiny.cc", "bl.ink",
+                                      "t.ly",    "rb.gy",       "s.id",    "lnkd.in"};
 
 const QStringList redirectQueryKeys{"url", "u", "target", "redirect", "redirecturl", "destination", "link"};
 

@@ -28,7 +28,8 @@ TEST(ChronoAnswerTest, DecodesResultsWithAndWithoutEnds) {
 }
 
 TEST(ChronoAnswerTest, ErrorObjectIsTheOtherShape) {
-  EXPECT_EQ(decode(QStringLiteral(R"({"error":"boom","index":1})")), ChronoAnswer(ChronoScriptError{QStringLiteral("boom")}));
+  EXPECT_EQ(decode(QStringLiteral(R"({"error":"boom","index":1})")),
+            ChronoAnswer(ChronoScriptError{QStringLiteral("boom")}));
   EXPECT_FALSE(decode(QStringLiteral(R"({"error":42})")));
   EXPECT_FALSE(decode(QStringLiteral(R"({"message":"boom"})")));
 }
@@ -44,11 +45,14 @@ TEST(ChronoAnswerTest, OneFaultyElementDiscardsTheWholeAnswer) {
       {"missing values", QStringLiteral(R"({"index":0,"text":"x","start":{"iso":"2025-03-14T13:00:00Z"}})")},
       {"missing start", QStringLiteral(R"({"index":0,"text":"x"})")},
       {"missing text", QStringLiteral(R"({"index":0,"start":%1})").arg(payload("2025-03-14T13:00:00Z", {}))},
-      {"fractional index", result(0, "x", payload("2025-03-14T13:00:00Z", {})).replace(QStringLiteral("\"index\":0"), QStringLiteral("\"index\":0.5"))},
+      {"fractional index", result(0, "x", payload("2025-03-14T13:00:00Z", {}))
+                               .replace(QStringLiteral("\"index\":0"), QStringLiteral("\"index\":0.5"))},
       {"fractional value", result(0, "x", payload("2025-03-14T13:00:00Z", {{"hour", "14.5", true}}))},
-      {"value beyond 64 bits", result(0, "x", payload("2025-03-14T13:00:00Z", {{"hour", "9223372036854775808", true}}))},
+      {"value beyond 64 bits",
+       result(0, "x", payload("2025-03-14T13:00:00Z", {{"hour", "9223372036854775808", true}}))},
       {"value as text", result(0, "x", payload("2025-03-14T13:00:00Z", {{"hour", "\"14\"", true}}))},
-      {"certain as number", result(0, "x", payload("2025-03-14T13:00:00Z", {})).replace(QStringLiteral("{}"), QStringLiteral(R"({"hour":{"value":1,"certain":1}})"))},
+      {"certain as number", result(0, "x", payload("2025-03-14T13:00:00Z", {}))
+                                .replace(QStringLiteral("{}"), QStringLiteral(R"({"hour":{"value":1,"certain":1}})"))},
       {"faulty end", result(0, "x", payload("2025-03-14T13:00:00Z", {}), QStringLiteral("{}"))},
       {"element not an object", QStringLiteral("null")},
   };
@@ -58,10 +62,12 @@ TEST(ChronoAnswerTest, OneFaultyElementDiscardsTheWholeAnswer) {
 }
 
 TEST(ChronoAnswerTest, WholeNumbersInAnyNotationAreIntegers) {
-  const std::optional<ChronoAnswer> decoded = decode(answer({result(
-      0, "x",
-      payload("2025-03-14T13:00:00Z",
-              {{"a", "1.0", true}, {"b", "1e3", true}, {"c", "-9223372036854775808", true}, {"d", "9007199254740993", true}}))}));
+  const std::optional<ChronoAnswer> decoded =
+      decode(answer({result(0, "x",
+                            payload("2025-03-14T13:00:00Z", {{"a", "1.0", true},
+                                                             {"b", "1e3", true},
+                                                             {"c", "-9223372036854775808", true},
+                                                             {"d", "9007199254740993", true}}))}));
   ASSERT_TRUE(decoded);
   const auto& values = std::get<QList<ChronoRawResult>>(*decoded).first().start.components.values;
   EXPECT_EQ(values[QStringLiteral("a")], 1);

@@ -52,7 +52,8 @@ class ScriptedBridgeTest : public ::testing::Test {
   }
 
   static Instant berlin(int year, int month, int day, int hour = 0) {
-    return *DateCalendar(QStringLiteral("Europe/Berlin")).instant({.year = year, .month = month, .day = day, .hour = hour});
+    return *DateCalendar(QStringLiteral("Europe/Berlin"))
+                .instant({.year = year, .month = month, .day = day, .hour = hour});
   }
 };
 
@@ -63,7 +64,8 @@ TEST_F(ScriptedBridgeTest, ThrowingParseRecordsTheMessageOrTheThrownValue) {
   EXPECT_TRUE(answerWith(QStringLiteral("(() => { throw 'plain'; })()")).isEmpty());
   EXPECT_EQ(bridge.lastError(), QStringLiteral("plain"));
   // An exception that escapes the wrapper itself reaches the exception handler.
-  EXPECT_TRUE(answerWith(QStringLiteral("(() => { throw { get message() { throw new Error('deep'); } }; })()")).isEmpty());
+  EXPECT_TRUE(
+      answerWith(QStringLiteral("(() => { throw { get message() { throw new Error('deep'); } }; })()")).isEmpty());
   EXPECT_EQ(bridge.lastError(), QStringLiteral("Error: deep"));
 }
 
@@ -98,7 +100,8 @@ TEST_F(ScriptedBridgeTest, GlobalsCarryReferenceAndOffsetOfTheZoneAtThatInstant)
       {"Europe/Berlin", july, "2025-07-03T12:00:00Z 120 number"},
   };
   for (const Case& c : cases) {
-    bridge.parse(QStringLiteral("(() => { throw ref + ' ' + tz + ' ' + typeof tz; })()"), c.at, QString::fromLatin1(c.zone));
+    bridge.parse(QStringLiteral("(() => { throw ref + ' ' + tz + ' ' + typeof tz; })()"), c.at,
+                 QString::fromLatin1(c.zone));
     EXPECT_EQ(bridge.lastError(), QString::fromLatin1(c.expected)) << c.zone;
   }
 }
@@ -108,7 +111,8 @@ TEST_F(ScriptedBridgeTest, TextReachesTheScriptUnchanged) {
   const QString text = QStringLiteral("(() => { throw String(tz - tz + 'ab'.length); })()");
   bridge.parse(text, reference, QStringLiteral("UTC"));
   EXPECT_EQ(bridge.lastError(), QStringLiteral("2"));
-  const QString probe = QString::fromUtf8("(() => { const s = '\xF0\x9F\x98\x80'; throw s.length + ':' + '\\0'.length; })()");
+  const QString probe =
+      QString::fromUtf8("(() => { const s = '\xF0\x9F\x98\x80'; throw s.length + ':' + '\\0'.length; })()");
   bridge.parse(probe, reference, QStringLiteral("UTC"));
   EXPECT_EQ(bridge.lastError(), QStringLiteral("2:1"));
   const QString withNul = QStringLiteral("'a") + QChar(0) + QStringLiteral("b' && (() => { throw 'reached'; })()");
@@ -117,9 +121,10 @@ TEST_F(ScriptedBridgeTest, TextReachesTheScriptUnchanged) {
 }
 
 TEST_F(ScriptedBridgeTest, EndNullAndMissingEndBothMeanNoEnd) {
-  const QString start = payload("2025-03-14T11:00:00.000Z", {{"year", "2025", false}, {"month", "3", true}, {"day", "14", true}});
-  const QList<ChronoParseCandidate> candidates = answerWith(
-      answer({result(0, "14 March", start), QStringLiteral(R"({"index":20,"text":"14 March","start":%1})").arg(start)}));
+  const QString start =
+      payload("2025-03-14T11:00:00.000Z", {{"year", "2025", false}, {"month", "3", true}, {"day", "14", true}});
+  const QList<ChronoParseCandidate> candidates = answerWith(answer(
+      {result(0, "14 March", start), QStringLiteral(R"({"index":20,"text":"14 March","start":%1})").arg(start)}));
   ASSERT_EQ(candidates.size(), 2);
   for (const ChronoParseCandidate& candidate : candidates) {
     EXPECT_FALSE(candidate.endDate);
@@ -144,17 +149,24 @@ TEST_F(ScriptedBridgeTest, ComponentsAreReadInThePassedZone) {
                {{"year", "2025", false}, {"month", "3", false}, {"day", "14", false}, {"hour", "14", true}}),
        berlin(2025, 3, 14, 14), std::nullopt},
       {"milliseconds count with a certain hour",
-       payload("2025-03-14T01:02:03.000Z",
-               {{"year", "2025", false}, {"month", "3", false}, {"day", "14", false}, {"hour", "14", true},
-                {"millisecond", "250", false}}),
+       payload("2025-03-14T01:02:03.000Z", {{"year", "2025", false},
+                                            {"month", "3", false},
+                                            {"day", "14", false},
+                                            {"hour", "14", true},
+                                            {"millisecond", "250", false}}),
        berlin(2025, 3, 14, 14) + 0.25, std::nullopt},
       {"a stated zone takes the script's instant",
-       payload("2025-03-14T08:00:00.000Z",
-               {{"year", "2025", false}, {"month", "3", false}, {"day", "20", true}, {"hour", "1", true},
-                {"timezoneOffset", "-480", true}}),
+       payload("2025-03-14T08:00:00.000Z", {{"year", "2025", false},
+                                            {"month", "3", false},
+                                            {"day", "20", true},
+                                            {"hour", "1", true},
+                                            {"timezoneOffset", "-480", true}}),
        1741939200, -480},
       {"a stated zone with an unreadable instant falls back to the components",
-       payload("14 March, 8am", {{"year", "2025", false}, {"month", "3", false}, {"day", "14", true}, {"hour", "9", true},
+       payload("14 March, 8am", {{"year", "2025", false},
+                                 {"month", "3", false},
+                                 {"day", "14", true},
+                                 {"hour", "9", true},
                                  {"timezoneOffset", "-480", true}}),
        berlin(2025, 3, 14, 9), -480},
       {"an implied offset is ignored",
@@ -164,9 +176,11 @@ TEST_F(ScriptedBridgeTest, ComponentsAreReadInThePassedZone) {
       {"no day takes the script's instant", payload("2025-03-14T08:00:00.000Z", {{"hour", "9", true}}), 1741939200,
        std::nullopt},
       {"a value beyond the calendar takes the script's instant",
-       payload("2025-03-14T08:00:00.000Z",
-               {{"year", "2025", false}, {"month", "3", true}, {"day", "14", true}, {"hour", "9", true},
-                {"millisecond", "9007199254740991", false}}),
+       payload("2025-03-14T08:00:00.000Z", {{"year", "2025", false},
+                                            {"month", "3", true},
+                                            {"day", "14", true},
+                                            {"hour", "9", true},
+                                            {"millisecond", "9007199254740991", false}}),
        1741939200, std::nullopt},
   };
   for (const Case& c : cases) {

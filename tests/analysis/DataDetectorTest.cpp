@@ -38,8 +38,8 @@ TEST_F(DataDetectorTest, FindsEveryKindInOnePassInTextOrder) {
       "Follow-up Mar 6 at 3pm");
   const DataDetectionResult result = detect(text);
   EXPECT_EQ(result.dates, QList<DetectedDate>({{QStringLiteral("Tuesday, March 4, 2025 at 10:00 AM - 11:30 AM"),
-                                                 local("2025-03-04T10:00:00"), 5400},
-                                                {QStringLiteral("Mar 6 at 3pm"), local("2025-03-06T15:00:00"), 0}}));
+                                                local("2025-03-04T10:00:00"), 5400},
+                                               {QStringLiteral("Mar 6 at 3pm"), local("2025-03-06T15:00:00"), 0}}));
   EXPECT_EQ(result.addresses, QStringList({QStringLiteral("1600 Example Parkway, Mountain View, CA 94043")}));
   EXPECT_EQ(result.links, QList<QUrl>({QUrl(QStringLiteral("https://zoom.us/j/123")),
                                        QUrl(QStringLiteral("http://www.example.org/backup")),
@@ -61,17 +61,17 @@ TEST_F(DataDetectorTest, ReadsRelativeDatesAgainstTheReference) {
   };
   const Case cases[] = {
       {"tomorrow at 9am", "2025-03-02T09:00:00", 0},
-      {"today 8am", "2025-03-01T08:00:00", 0},  // earlier today stays today
+      {"today 8am", "2025-03-01T08:00:00", 0},        // earlier today stays today
       {"Saturday at 8am", "2025-03-08T08:00:00", 0},  // this Saturday's 8am has passed
       {"Saturday at 10am", "2025-03-01T10:00:00", 0},
       {"Wednesday 11-1pm", "2025-03-05T11:00:00", 7200},
       {"Dec 30 at 3pm", "2024-12-30T15:00:00", 0},  // the year nearest the reference
       {"Aug 30 at 3pm", "2025-08-30T15:00:00", 0},
       {"3/4 at 2pm - 3:30", "2025-03-04T14:00:00", 5400},
-      {"15/3/2025 18:00", "2025-03-15T18:00:00", 0},  // only day first makes sense
-      {"March 8 10pm-1am", "2025-03-08T22:00:00", 3 * 3600},  // ends on the next day
+      {"15/3/2025 18:00", "2025-03-15T18:00:00", 0},                    // only day first makes sense
+      {"March 8 10pm-1am", "2025-03-08T22:00:00", 3 * 3600},            // ends on the next day
       {"March 9 1:00 AM to 4:00 AM", "2025-03-09T01:00:00", 2 * 3600},  // the clocks skip an hour
-      {"March 9, 2025 2:30 AM", "2025-03-09T03:30:00", 0},  // a time the zone skips moves forward
+      {"March 9, 2025 2:30 AM", "2025-03-09T03:30:00", 0},              // a time the zone skips moves forward
       {"February 29, 2024 10:00", "2024-02-29T10:00:00", 0},
       {"noon on March 5", "2025-03-05T12:00:00", 0},
       {"4 March 2025", "2025-03-04T12:00:00", 0},  // a date alone is read at noon
@@ -86,8 +86,8 @@ TEST_F(DataDetectorTest, ReadsRelativeDatesAgainstTheReference) {
 }
 
 TEST_F(DataDetectorTest, IgnoresDatesThatDoNotExistAndNumbersThatAreNoDates) {
-  for (const char* text : {"February 29, 2025 10:00", "13/13/2025 10:00", "March 4, 2025 25:00", "3/4 cup",
-                           "Friday", "tomorrow", "v1.2.2025", "555-123-4567", "$10:00", "2025-13-01"}) {
+  for (const char* text : {"February 29, 2025 10:00", "13/13/2025 10:00", "March 4, 2025 25:00", "3/4 cup", "Friday",
+                           "tomorrow", "v1.2.2025", "555-123-4567", "$10:00", "2025-13-01"}) {
     const QList<DetectedDate> dates = detect(QString::fromUtf8(text)).dates;
     EXPECT_TRUE(dates.isEmpty() || dates[0].text != QString::fromUtf8(text)) << text;
   }
@@ -102,7 +102,8 @@ TEST_F(DataDetectorTest, ALinkThatHoldsADateStaysOneLink) {
 }
 
 TEST_F(DataDetectorTest, AddressesSpanTwoLinesAndAreTrimmed) {
-  const DataDetectionResult result = detect(QStringLiteral("Acme\n500 Market St, Suite 300\nSan Francisco, CA 94105\n"));
+  const DataDetectionResult result =
+      detect(QStringLiteral("Acme\n500 Market St, Suite 300\nSan Francisco, CA 94105\n"));
   EXPECT_EQ(result.addresses, QStringList({QStringLiteral("500 Market St, Suite 300\nSan Francisco, CA 94105")}));
   EXPECT_TRUE(detect(QStringLiteral("Meet at 10 Main Street tonight")).addresses.isEmpty());
 }
@@ -122,9 +123,10 @@ TEST_F(DataDetectorTest, EmptyAndHostileTextsGiveWhatTheyHold) {
   EXPECT_EQ(detect(QString()), DataDetectionResult());
   // Pieces of real phrases shuffled with noise: the detector must neither fail
   // nor report a range outside the text.
-  const QStringList pieces{"March", " 4", ", 2025", " at ", "10:00", " AM", " - ", "11:30", "pm", "https://",
-                           "www.", "example.com", "/", "(", ")", "@", "1600 ", "Street", ", ", "CA 94043", "\n",
-                           "\r\n", "\u00e9", "\U0001F600", "\u2013", "3/4", "2025-03-04", "T", "noon", "tomorrow"};
+  const QStringList pieces{
+      "March", " 4",          ", 2025", " at ",       "10:00",  " AM", " - ",        "11:30",  "pm",   "https://",
+      "www.",  "example.com", "/",      "(",          ")",      "@",   "1600 ",      "Street", ", ",   "CA 94043",
+      "\n",    "\r\n",        "\u00e9", "\U0001F600", "\u2013", "3/4", "2025-03-04", "T",      "noon", "tomorrow"};
   QRandomGenerator random(20250301);
   for (int round = 0; round < 500; ++round) {
     QString text;

@@ -18,10 +18,9 @@ namespace {
 constexpr auto tableZone = "America/New_York";
 
 Instant localInstant(const QString& text) {
-  return static_cast<Instant>(
-      QDateTime(QDate::fromString(text.left(10), Qt::ISODate), QTime::fromString(text.mid(11), u"HH:mm"),
-                QTimeZone(tableZone))
-          .toSecsSinceEpoch());
+  return static_cast<Instant>(QDateTime(QDate::fromString(text.left(10), Qt::ISODate),
+                                        QTime::fromString(text.mid(11), u"HH:mm"), QTimeZone(tableZone))
+                                  .toSecsSinceEpoch());
 }
 
 // A found or expected item, written as one comparable text.
@@ -38,7 +37,10 @@ QStringList itemsOf(const DataDetectionResult& result) {
 QStringList expectedItems(const QStringList& columns) {
   const QString& kind = columns[0];
   if (kind == u"date") {
-    return {QStringLiteral("date|%1|%2|%3").arg(columns[2]).arg(localInstant(columns[3]), 0, 'f', 0).arg(columns[4].toDouble())};
+    return {QStringLiteral("date|%1|%2|%3")
+                .arg(columns[2])
+                .arg(localInstant(columns[3]), 0, 'f', 0)
+                .arg(columns[4].toDouble())};
   }
   if (kind == u"address" || kind == u"link") return {kind + u'|' + columns[2]};
   return {};

@@ -109,8 +109,7 @@ TEST(InlineRoomCodesTest, CodesCountOnlyWhereTheLineSpeaksOfPlaces) {
       continue;
     }
     const QString expected = QString::fromUtf8(value);
-    EXPECT_EQ(found,
-              (LocationExtraction{expected, FieldSource::heuristic(u"inline room codes"_qs, expected)}));
+    EXPECT_EQ(found, (LocationExtraction{expected, FieldSource::heuristic(u"inline room codes"_qs, expected)}));
   }
 }
 
@@ -130,9 +129,10 @@ TEST_F(LocationExtractorTest, TaggerIsAskedOnlyWhenTheRulesFoundNothing) {
 }
 
 TEST_F(LocationExtractorTest, NamedPlacesSkipShortNamesPlainWordsAndTimeLines) {
-  tagger.tokens = {organization(u"UN"_qs),       place(u"Pacific"_qs),   {u"Dinner"_qs, 0, NameKind::none},
-                   place(u" Berlin "_qs),        place(u"London"_qs),    organization(u"Acme"_qs)};
-  const QString text = u"Dinner at 7 pm Pacific\nThe UN office\nBerlin, tomorrow\nLondon (in your time zone)\nAcme HQ"_qs;
+  tagger.tokens = {organization(u"UN"_qs), place(u"Pacific"_qs), {u"Dinner"_qs, 0, NameKind::none},
+                   place(u" Berlin "_qs),  place(u"London"_qs),  organization(u"Acme"_qs)};
+  const QString text =
+      u"Dinner at 7 pm Pacific\nThe UN office\nBerlin, tomorrow\nLondon (in your time zone)\nAcme HQ"_qs;
   EXPECT_EQ(extract(text), (LocationExtraction{u"Acme"_qs, FieldSource::naturalLanguage(u"Acme"_qs)}));
 
   tagger.tokens = {place(u"Springfield"_qs)};  // on no line of the text: passes

@@ -88,9 +88,10 @@ TEST_F(QuorbelCalendarTest, CalendarsListsWhatReviewOffersTheDefaultFirst) {
   const testing::ProgramRun run = quorbel({u"calendars"_qs});
   EXPECT_EQ(run.status, 0) << run.errors.join(u'\n').toStdString();
   EXPECT_TRUE(run.errors.isEmpty());
-  EXPECT_EQ(run.output, "acme/holidays\t-\tholidays (acme) - default\n"
-                        "acme/team\t#FF000080\tTeam (acme)\n"
-                        "work\t#3366CC\tWork\n");
+  EXPECT_EQ(run.output,
+            "acme/holidays\t-\tholidays (acme) - default\n"
+            "acme/team\t#FF000080\tTeam (acme)\n"
+            "work\t#3366CC\tWork\n");
 }
 
 TEST_F(QuorbelCalendarTest, CalendarsFailsInOneLineWhenTheStoreCannotBeUsed) {
@@ -118,8 +119,8 @@ TEST_F(QuorbelCalendarTest, AddSavesIntoTheDefaultCalendarWhereKhalListsIt) {
   EXPECT_TRUE(QString::fromUtf8(testing::readFile(QDir(personalCalendar()).filePath(saved.first())))
                   .contains(u"DTSTART;TZID=Europe/Berlin:20260310T140000"_qs));
 
-  const QString listed = home.run({u"list"_qs, u"--format"_qs, u"{start-time}-{end-time} {title}"_qs,
-                                   u"2026-03-10"_qs, u"1d"_qs});
+  const QString listed =
+      home.run({u"list"_qs, u"--format"_qs, u"{start-time}-{end-time} {title}"_qs, u"2026-03-10"_qs, u"1d"_qs});
   EXPECT_TRUE(listed.contains(u"14:00-15:00 Piano lesson"_qs)) << listed.toStdString();
   EXPECT_EQ(quorbel({u"calendars"_qs}).output, "personal\t-\tPersonal - default\n");
   EXPECT_FALSE(QFile::exists(at(u"opened"_qs)));
@@ -187,7 +188,8 @@ TEST_F(QuorbelCalendarTest, AddRefusesBadOptionsBeforeTouchingTheStore) {
       {{u"--format=ics"_qs, u"piano.txt"_qs}, u"quorbel add: --format=ics: unknown option"_qs},
       {{u"piano.txt"_qs, u"--calendar"_qs}, u"quorbel add: --calendar: needs a value"_qs},
       {{u"--calendar="_qs, u"piano.txt"_qs}, u"quorbel add: --calendar: needs a value"_qs},
-      {{u"--time-zone=Mars/Olympus"_qs, u"piano.txt"_qs}, u"quorbel add: Mars/Olympus: is not a known IANA time zone"_qs},
+      {{u"--time-zone=Mars/Olympus"_qs, u"piano.txt"_qs},
+       u"quorbel add: Mars/Olympus: is not a known IANA time zone"_qs},
       {{u"--calendar=personal"_qs}, u"quorbel add: no input files"_qs},
   };
   for (const auto& [arguments, error] : cases) {

@@ -35,8 +35,8 @@ const QString sample = QStringLiteral(QUORBEL_SAMPLES_DIR "/invitation.txt");
 const QString testData = QStringLiteral(QUORBEL_TEST_DATA_DIR);
 
 TEST(QuorbelExtractTest, SampleInvitationBecomesADraftWithProvenance) {
-  const Outcome run = runExtract({u"--now"_qs, u"2025-03-01T12:00:00Z"_qs, u"--time-zone"_qs,
-                              u"America/Los_Angeles"_qs, sample});
+  const Outcome run =
+      runExtract({u"--now"_qs, u"2025-03-01T12:00:00Z"_qs, u"--time-zone"_qs, u"America/Los_Angeles"_qs, sample});
   ASSERT_EQ(run.status, 0) << run.errors.join(u'\n').toStdString();
   ASSERT_EQ(run.results.size(), 1);
   const QJsonObject result = run.results.first();
@@ -52,8 +52,8 @@ TEST(QuorbelExtractTest, SampleInvitationBecomesADraftWithProvenance) {
   EXPECT_TRUE(result["notes"].toString().startsWith(u"Quarterly Planning Review\n"_qs));
 
   const QJsonObject sources = result["sources"].toObject();
-  EXPECT_EQ(sources["title"].toObject(), (QJsonObject{{"source", "heuristic"}, {"label", "prominent line"},
-                                                      {"text", "Quarterly Planning Review"}}));
+  EXPECT_EQ(sources["title"].toObject(),
+            (QJsonObject{{"source", "heuristic"}, {"label", "prominent line"}, {"text", "Quarterly Planning Review"}}));
   EXPECT_EQ(sources["start"].toObject()["source"].toString(), u"chrono"_qs);
   EXPECT_GT(sources["start"].toObject()["confidence"].toDouble(), 0.9);
   EXPECT_EQ(sources["location"].toObject()["label"].toString(), u"location"_qs);
@@ -65,7 +65,7 @@ TEST(QuorbelExtractTest, SampleInvitationBecomesADraftWithProvenance) {
 
 TEST(QuorbelExtractTest, StandardInputIsText) {
   const Outcome run = runExtract({u"--now=2025-03-03T09:00:00+00:00"_qs, u"--time-zone=Europe/Berlin"_qs, u"-"_qs},
-                             "Piano lesson\n\nTomorrow at 7pm");
+                                 "Piano lesson\n\nTomorrow at 7pm");
   ASSERT_EQ(run.status, 0);
   ASSERT_EQ(run.results.size(), 1);
   EXPECT_EQ(run.results[0]["file"].toString(), u"-"_qs);
@@ -89,16 +89,18 @@ TEST(QuorbelExtractTest, FailingInputsAreReportedAndTheOthersStillProcessed) {
   QTemporaryDir folder;
   const QString missing = folder.filePath(u"missing.txt"_qs);
   const QString missingMessage = folder.filePath(u"missing.eml"_qs);
-  const Outcome run = runExtract({sample, missing, missingMessage, testData + u"/latin1.txt"_qs, folder.path(), sample});
+  const Outcome run =
+      runExtract({sample, missing, missingMessage, testData + u"/latin1.txt"_qs, folder.path(), sample});
   EXPECT_EQ(run.status, 2);
   ASSERT_EQ(run.results.size(), 2);
   EXPECT_EQ(run.results[1]["file"].toString(), sample);
-  EXPECT_EQ(run.errors, (QStringList{
-                            u"quorbel extract: "_qs + missing + u": could not be read"_qs,
-                            u"quorbel extract: "_qs + missingMessage + u": Could not read email: No such file or directory"_qs,
-                            u"quorbel extract: "_qs + testData + u"/latin1.txt: is not UTF-8 text"_qs,
-                            u"quorbel extract: "_qs + folder.path() + u": could not be read"_qs,
-                        }));
+  EXPECT_EQ(run.errors,
+            (QStringList{
+                u"quorbel extract: "_qs + missing + u": could not be read"_qs,
+                u"quorbel extract: "_qs + missingMessage + u": Could not read email: No such file or directory"_qs,
+                u"quorbel extract: "_qs + testData + u"/latin1.txt: is not UTF-8 text"_qs,
+                u"quorbel extract: "_qs + folder.path() + u": could not be read"_qs,
+            }));
 }
 
 TEST(QuorbelExtractTest, BadOptionsAreNamedAndNothingIsProcessed) {
@@ -141,7 +143,8 @@ TEST(QuorbelExtractTest, MeetingLinksAreResolvedUnlessOffline) {
   ASSERT_EQ(offline.results.size(), 1);
   EXPECT_EQ(online.results[0]["url"].toString(), u"https://zoom.us/j/555"_qs);
   EXPECT_EQ(online.results[0]["sources"].toObject()["url"].toObject()["label"].toString(), u"resolved meeting link"_qs);
-  EXPECT_EQ(offline.results[0]["url"].toString(), u"https://gateway.example.com/l?url=https%3A%2F%2Fzoom.us%2Fj%2F555"_qs);
+  EXPECT_EQ(offline.results[0]["url"].toString(),
+            u"https://gateway.example.com/l?url=https%3A%2F%2Fzoom.us%2Fj%2F555"_qs);
   EXPECT_EQ(offline.results[0]["sources"].toObject()["url"].toObject()["source"].toString(), u"dataDetector"_qs);
 }
 
@@ -149,8 +152,8 @@ const QString screenshots = QStringLiteral(QUORBEL_SCREENSHOTS_DIR);
 
 TEST(QuorbelExtractTest, ScreenshotIsRecognisedAndBecomesADraft) {
   const QString screenshot = screenshots + u"/01-email-zoom-light.png"_qs;
-  const Outcome run = runExtract({u"--offline"_qs, u"--now=2024-03-01T12:00:00Z"_qs,
-                                  u"--time-zone=America/Los_Angeles"_qs, screenshot});
+  const Outcome run = runExtract(
+      {u"--offline"_qs, u"--now=2024-03-01T12:00:00Z"_qs, u"--time-zone=America/Los_Angeles"_qs, screenshot});
   ASSERT_EQ(run.status, 0) << run.errors.join(u'\n').toStdString();
   ASSERT_EQ(run.results.size(), 1);
   const QJsonObject result = run.results.first();
@@ -211,17 +214,18 @@ TEST(QuorbelExtractTest, EmailMessageIsReadWithTheTextOfItsPictures) {
   const QString path = folder.filePath(u"Jazz night.eml"_qs);
   QFile message(path);
   ASSERT_TRUE(message.open(QIODevice::WriteOnly));
-  message.write("From: Tom <tom@example.org>\r\nMIME-Version: 1.0\r\n"
-                "Content-Type: multipart/mixed; boundary=\"b1\"\r\n\r\n"
-                "--b1\r\nContent-Type: text/plain; charset=utf-8\r\n\r\nHi all,\r\n\r\nshall we go?\r\n"
-                "--b1\r\nContent-Type: image/png\r\nContent-Transfer-Encoding: base64\r\n\r\n" +
-                base64Lines(fileBytes(testData + u"/truncated.png"_qs)) +
-                "--b1\r\nContent-Type: image/png; name=\"banner.png\"\r\nContent-Transfer-Encoding: base64\r\n\r\n" +
-                base64Lines(fileBytes(screenshots + u"/05-event-page-banner.png"_qs)) + "--b1--\r\n");
+  message.write(
+      "From: Tom <tom@example.org>\r\nMIME-Version: 1.0\r\n"
+      "Content-Type: multipart/mixed; boundary=\"b1\"\r\n\r\n"
+      "--b1\r\nContent-Type: text/plain; charset=utf-8\r\n\r\nHi all,\r\n\r\nshall we go?\r\n"
+      "--b1\r\nContent-Type: image/png\r\nContent-Transfer-Encoding: base64\r\n\r\n" +
+      base64Lines(fileBytes(testData + u"/truncated.png"_qs)) +
+      "--b1\r\nContent-Type: image/png; name=\"banner.png\"\r\nContent-Transfer-Encoding: base64\r\n\r\n" +
+      base64Lines(fileBytes(screenshots + u"/05-event-page-banner.png"_qs)) + "--b1--\r\n");
   message.close();
 
-  const Outcome run = runExtract({u"--offline"_qs, u"--now=2024-05-01T12:00:00Z"_qs,
-                                  u"--time-zone=Europe/London"_qs, path});
+  const Outcome run =
+      runExtract({u"--offline"_qs, u"--now=2024-05-01T12:00:00Z"_qs, u"--time-zone=Europe/London"_qs, path});
   ASSERT_EQ(run.status, 0) << run.errors.join(u'\n').toStdString();
   ASSERT_EQ(run.results.size(), 1);
   const QJsonObject result = run.results.first();

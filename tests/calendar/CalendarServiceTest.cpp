@@ -147,7 +147,8 @@ TEST_F(CalendarServiceTest, DisplayNameAddsADifferentAccountAndTheDefaultMark) {
   const QList<std::pair<CalendarChoice, QString>> cases = {
       {{QStringLiteral("1"), QStringLiteral("Home"), QStringLiteral("iCloud"), std::nullopt, true},
        QStringLiteral("Home (iCloud) - default")},
-      {{QStringLiteral("2"), QStringLiteral(" Work "), QStringLiteral("WORK"), std::nullopt, false}, QStringLiteral("Work")},
+      {{QStringLiteral("2"), QStringLiteral(" Work "), QStringLiteral("WORK"), std::nullopt, false},
+       QStringLiteral("Work")},
       {{QStringLiteral("3"), QStringLiteral("Team"), std::nullopt, std::nullopt, false}, QStringLiteral("Team")},
       {{QStringLiteral("4"), QStringLiteral("Caf\u00e9"), QStringLiteral("Cafe"), std::nullopt, false},
        QStringLiteral("Caf\u00e9 (Cafe)")},
@@ -266,10 +267,13 @@ TEST_F(CalendarServiceTest, EveryStoreFailureFallsBackToAnOpenedFile) {
   const QList<Case> cases = {
       {std::nullopt, [](FakeEventStore&) {}, QStringLiteral("No default calendar is available.")},
       {QStringLiteral("gone"), [](FakeEventStore&) {}, QStringLiteral("The selected calendar is not available.")},
-      {std::nullopt, [](FakeEventStore& s) { s.writeOnlyAccess = false; }, QStringLiteral("Calendar permission was denied.")},
-      {QStringLiteral("work"), [](FakeEventStore& s) { s.fullAccess = std::unexpected(PlatformError{QStringLiteral("Locked.")}); },
+      {std::nullopt, [](FakeEventStore& s) { s.writeOnlyAccess = false; },
+       QStringLiteral("Calendar permission was denied.")},
+      {QStringLiteral("work"),
+       [](FakeEventStore& s) { s.fullAccess = std::unexpected(PlatformError{QStringLiteral("Locked.")}); },
        QStringLiteral("Locked.")},
-      {QStringLiteral("work"), [](FakeEventStore& s) { s.saveResult = std::unexpected(PlatformError{QStringLiteral("Read-only.")}); },
+      {QStringLiteral("work"),
+       [](FakeEventStore& s) { s.saveResult = std::unexpected(PlatformError{QStringLiteral("Read-only.")}); },
        QStringLiteral("Read-only.")},
   };
   for (const Case& c : cases) {
@@ -287,8 +291,9 @@ TEST_F(CalendarServiceTest, EveryStoreFailureFallsBackToAnOpenedFile) {
 
 TEST_F(CalendarServiceTest, WhenTheExportFailsTooNothingIsOpened) {
   const CalendarSaveOutcome withoutStart = service().save(draftAt(std::nullopt), std::nullopt).result();
-  EXPECT_EQ(withoutStart, CalendarSaveOutcome::exportedICS(QUrl::fromLocalFile(QStringLiteral("/dev/null")),
-                                                           QStringLiteral("A start date is required before exporting an ICS file.")));
+  EXPECT_EQ(withoutStart,
+            CalendarSaveOutcome::exportedICS(QUrl::fromLocalFile(QStringLiteral("/dev/null")),
+                                             QStringLiteral("A start date is required before exporting an ICS file.")));
   store->defaultCalendar = calendar(QStringLiteral("home"), QStringLiteral("Home"));
   store->saveResult = std::unexpected(PlatformError{QStringLiteral("Read-only.")});
   const CalendarSaveOutcome diskFull =

@@ -21,7 +21,8 @@ QString withStableStamps(const QString& icsText) {
   QString text = icsText;
   EXPECT_EQ(text.count(uid), 1) << icsText.toStdString();
   EXPECT_EQ(text.count(stamp), 1) << icsText.toStdString();
-  return text.replace(uid, QStringLiteral("\r\nUID:<uid>\r\n")).replace(stamp, QStringLiteral("\r\nDTSTAMP:<stamp>\r\n"));
+  return text.replace(uid, QStringLiteral("\r\nUID:<uid>\r\n"))
+      .replace(stamp, QStringLiteral("\r\nDTSTAMP:<stamp>\r\n"));
 }
 
 QByteArray readFile(const QString& path) {

@@ -117,8 +117,9 @@ TEST_F(ICSExporterTest, ExportWritesTheTextIntoTheQuorbelFolderUnderACleanName) 
   ASSERT_TRUE(exported->isLocalFile());
   const QFileInfo file(exported->toLocalFile());
   EXPECT_EQ(file.absolutePath(), exportFolder());
-  EXPECT_TRUE(QRegularExpression(QStringLiteral(
-                  "^Team sync- Q3-Q4 review-[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\.ics$"))
+  EXPECT_TRUE(QRegularExpression(
+                  QStringLiteral(
+                      "^Team sync- Q3-Q4 review-[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\.ics$"))
                   .match(file.fileName())
                   .hasMatch())
       << file.fileName().toStdString();
@@ -129,7 +130,7 @@ TEST_F(ICSExporterTest, ExportWritesTheTextIntoTheQuorbelFolderUnderACleanName) 
 
   // Another reader finds the same event in it.
   std::unique_ptr<icalcomponent, decltype(&icalcomponent_free)> calendar(icalparser_parse_string(bytes.constData()),
-                                                                          icalcomponent_free);
+                                                                         icalcomponent_free);
   ASSERT_NE(calendar, nullptr);
   icalcomponent* event = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
   ASSERT_NE(event, nullptr);
@@ -144,7 +145,8 @@ TEST_F(ICSExporterTest, ExportWritesTheTextIntoTheQuorbelFolderUnderACleanName) 
 }
 
 TEST_F(ICSExporterTest, FileNamesFallBackAndKeepFortyEightCharacters) {
-  const QString uuidAndExtension = QStringLiteral("-[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\.ics$");
+  const QString uuidAndExtension =
+      QStringLiteral("-[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\.ics$");
   const QString hundred = QString::fromUtf8("\u00fc").repeated(50) + QString(50, QLatin1Char('k'));
   const QList<std::pair<QString, QString>> cases = {
       {QString(), QStringLiteral("Quorbel Event")},

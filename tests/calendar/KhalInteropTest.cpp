@@ -57,9 +57,9 @@ TEST_F(KhalInteropTest, KhalListsWhatQuorbelSavesAtTheRightLocalTime) {
     ASSERT_EQ(service().save(draft, std::nullopt).result(), CalendarSaveOutcome::saved());
   }
 
-  const QString listed = khal({QStringLiteral("list"), QStringLiteral("--format"),
-                               QStringLiteral("{start-time}-{end-time} {title}"), QStringLiteral("2026-03-10"),
-                               QStringLiteral("1d")});
+  const QString listed =
+      khal({QStringLiteral("list"), QStringLiteral("--format"), QStringLiteral("{start-time}-{end-time} {title}"),
+            QStringLiteral("2026-03-10"), QStringLiteral("1d")});
   EXPECT_TRUE(listed.contains(QStringLiteral("13:00-13:30 Call with New York"))) << listed.toStdString();
   EXPECT_TRUE(listed.contains(QStringLiteral("14:00-15:00 Planning, round 2"))) << listed.toStdString();
   EXPECT_TRUE(listed.contains(QStringLiteral("- Offsite"))) << listed.toStdString();

@@ -131,8 +131,7 @@ TEST_F(VdirStoreTest, ATimedEventIsWrittenInItsZoneAndReadBack) {
   EXPECT_EQ(icalcomponent_count_properties(vevent, ICAL_UID_PROPERTY), 1);
   EXPECT_EQ(icalcomponent_count_properties(vevent, ICAL_DTSTAMP_PROPERTY), 1);
   const icaltimetype start = icalcomponent_get_dtstart(vevent);
-  EXPECT_EQ(icaltime_as_timet_with_zone(start, start.zone),
-            static_cast<time_t>(march10At1400Berlin));
+  EXPECT_EQ(icaltime_as_timet_with_zone(start, start.zone), static_cast<time_t>(march10At1400Berlin));
 
   const QList<StoreEvent> found = eventsOn(march10MidnightBerlin, march12MidnightBerlin);
   ASSERT_EQ(found.size(), 1);
@@ -205,13 +204,17 @@ TEST_F(VdirStoreTest, ReadingExpandsRecurrencesAndSkipsWhatItCannotRead) {
   std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return *a.start < *b.start; });
   QStringList seen;
   for (const StoreEvent& event : found) {
-    seen.append(QStringLiteral("%1 %2 %3").arg(*event.title).arg((*event.start - march1) / 3600).arg((*event.end - *event.start) / 60));
+    seen.append(QStringLiteral("%1 %2 %3")
+                    .arg(*event.title)
+                    .arg((*event.start - march1) / 3600)
+                    .arg((*event.end - *event.start) / 60));
   }
   // Hours after 1 March 00:00 Berlin; lengths in minutes.
   EXPECT_EQ(seen, QStringList({QStringLiteral("Floating 201 30"), QStringLiteral("Standup (moved) 232 15"),
                                QStringLiteral("Holiday 240 1440")}));
   ASSERT_EQ(found.size(), 3);
-  EXPECT_EQ(found[1].identifier, QStringLiteral("standup@example.org#%1").arg(static_cast<qint64>(march10MidnightBerlin + 36'000)));
+  EXPECT_EQ(found[1].identifier,
+            QStringLiteral("standup@example.org#%1").arg(static_cast<qint64>(march10MidnightBerlin + 36'000)));
   EXPECT_EQ(found[1].calendar->title, QStringLiteral("Shared"));
 
   // Later weeks still come from the rule.
@@ -223,8 +226,12 @@ TEST_F(VdirStoreTest, ReadingExpandsRecurrencesAndSkipsWhatItCannotRead) {
 }
 
 TEST_F(VdirStoreTest, QueriesReadOnlyTheCalendarsAsked) {
-  writeText(at(QStringLiteral("a/x.ics")), "BEGIN:VCALENDAR\nBEGIN:VEVENT\nUID:x\nDTSTART:20260310T130000Z\nDTEND:20260310T140000Z\nEND:VEVENT\nEND:VCALENDAR\n");
-  writeText(at(QStringLiteral("b/y.ics")), "BEGIN:VCALENDAR\nBEGIN:VEVENT\nUID:y\nDTSTART:20260310T130000Z\nDTEND:20260310T140000Z\nEND:VEVENT\nEND:VCALENDAR\n");
+  writeText(at(QStringLiteral("a/x.ics")),
+            "BEGIN:VCALENDAR\nBEGIN:VEVENT\nUID:x\nDTSTART:20260310T130000Z\nDTEND:20260310T140000Z\nEND:VEVENT\nEND:"
+            "VCALENDAR\n");
+  writeText(at(QStringLiteral("b/y.ics")),
+            "BEGIN:VCALENDAR\nBEGIN:VEVENT\nUID:y\nDTSTART:20260310T130000Z\nDTEND:20260310T140000Z\nEND:VEVENT\nEND:"
+            "VCALENDAR\n");
   const QList<StoreCalendar> calendars = store.eventCalendars();
   ASSERT_EQ(calendars.size(), 2);
   const QList<StoreEvent> found =

@@ -2,8 +2,8 @@
 #include "coordination/ExtractionServices.h"
 
 #include <QBuffer>
-#include <QImage>
 #include <QFuture>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -81,9 +81,9 @@ TEST(EmailExtractionTest, SubjectReplacesAGreetingTitleOnly) {
     draft.sources[EventField::title] = FieldSource::heuristic(u"prominent line"_s, c.mergedTitle);
     applySubjectTitleRule(draft, message);
     EXPECT_EQ(draft.title, c.title);
-    EXPECT_EQ(draft.sources.at(EventField::title),
-              c.fromSubject ? FieldSource::heuristic(u"email subject"_s, c.title)
-                            : FieldSource::heuristic(u"prominent line"_s, c.mergedTitle));
+    EXPECT_EQ(draft.sources.at(EventField::title), c.fromSubject
+                                                       ? FieldSource::heuristic(u"email subject"_s, c.title)
+                                                       : FieldSource::heuristic(u"prominent line"_s, c.mergedTitle));
   }
 }
 

@@ -65,8 +65,9 @@ TEST_F(TextExtractionTest, DateAndTimeOnSeparateLabelledLinesAreJoined) {
 }
 
 TEST_F(TextExtractionTest, NamedPlaceComesFromTheTaggerWhenNoRuleFindsOne) {
-  const Extraction extraction = extract(u"Spring Partner Summit\nThursday, April 10, 2025 from 9:00 AM to 4:30 PM\n\n"
-                                        u"This year we meet in Amsterdam, close to the old harbour.\n"_qs);
+  const Extraction extraction = extract(
+      u"Spring Partner Summit\nThursday, April 10, 2025 from 9:00 AM to 4:30 PM\n\n"
+      u"This year we meet in Amsterdam, close to the old harbour.\n"_qs);
   EXPECT_EQ(extraction.draft.title, u"Spring Partner Summit"_qs);
   EXPECT_EQ(extraction.draft.location, u"Amsterdam"_qs);
   EXPECT_EQ(extraction.draft.sources.at(EventField::location), FieldSource::naturalLanguage(u"Amsterdam"_qs));

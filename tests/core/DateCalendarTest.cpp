@@ -12,8 +12,10 @@ TEST(DateCalendarTest, ReadsComponentsInItsZone) {
   EXPECT_EQ(kolkata.secondsFromUtc(march3At143005), 19800);
   EXPECT_EQ(kolkata.day(march3At143005 + 10 * 3600), (CalendarDay{2025, 3, 4}));
   EXPECT_EQ(kolkata.instant({.year = 2025, .month = 3, .day = 3, .hour = 20, .second = 5}), march3At143005);
-  EXPECT_EQ(kolkata.instant({.year = 2025, .month = 3, .day = 3, .hour = 20, .millisecond = 250}), march3At143005 - 5 + 0.25);
-  EXPECT_EQ(kolkata.instant({.year = 2025, .month = 2, .day = 31}), kolkata.instant({.year = 2025, .month = 3, .day = 3}));  // lenient
+  EXPECT_EQ(kolkata.instant({.year = 2025, .month = 3, .day = 3, .hour = 20, .millisecond = 250}),
+            march3At143005 - 5 + 0.25);
+  EXPECT_EQ(kolkata.instant({.year = 2025, .month = 2, .day = 31}),
+            kolkata.instant({.year = 2025, .month = 3, .day = 3}));  // lenient
   EXPECT_FALSE(kolkata.instant({.year = 2025, .month = 3, .day = 3, .millisecond = qint64(1) << 40}));
 
   const DateCalendar berlin(QStringLiteral("Europe/Berlin"));

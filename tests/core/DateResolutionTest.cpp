@@ -33,25 +33,39 @@ class DateResolutionTest : public ::testing::Test {
 
   // "Tuesday, 4 March": a stated date with the implied noon.
   ChronoParseCandidate dateOnly(qsizetype index = 0) const {
-    return {QStringLiteral("Tuesday, 4 March"), index, 16, berlin(2025, 3, 4),
-            std::nullopt,
-            snapshot({{"year", 2025, false}, {"month", 3, true}, {"day", 4, true}, {"weekday", 2, true},
-                      {"hour", 12, false}}),
-            std::nullopt, std::nullopt};
+    return {
+        QStringLiteral("Tuesday, 4 March"),
+        index,
+        16,
+        berlin(2025, 3, 4),
+        std::nullopt,
+        snapshot(
+            {{"year", 2025, false}, {"month", 3, true}, {"day", 4, true}, {"weekday", 2, true}, {"hour", 12, false}}),
+        std::nullopt,
+        std::nullopt};
   }
 
   // "10:00 - 11:30" read on the reference day.
   ChronoParseCandidate timeRange(qsizetype index) const {
-    return {QStringLiteral("10:00 - 11:30"), index, 13, berlin(2025, 3, 3, 10),
+    return {QStringLiteral("10:00 - 11:30"),
+            index,
+            13,
+            berlin(2025, 3, 3, 10),
             berlin(2025, 3, 3, 11, 30),
             snapshot({{"day", 3, false}, {"hour", 10, true}, {"minute", 0, true}}),
-            snapshot({{"day", 3, false}, {"hour", 11, true}, {"minute", 30, true}}), std::nullopt};
+            snapshot({{"day", 3, false}, {"hour", 11, true}, {"minute", 30, true}}),
+            std::nullopt};
   }
 
   ChronoParseCandidate weekdayWithTime(qsizetype index = 0) const {
-    return {QStringLiteral("Friday at 3pm"), index, 13, berlin(2025, 3, 7, 15), std::nullopt,
+    return {QStringLiteral("Friday at 3pm"),
+            index,
+            13,
+            berlin(2025, 3, 7, 15),
+            std::nullopt,
             snapshot({{"day", 7, false}, {"weekday", 5, true}, {"hour", 15, true}, {"minute", 0, true}}),
-            std::nullopt, std::nullopt};
+            std::nullopt,
+            std::nullopt};
   }
 };
 
@@ -202,8 +216,13 @@ TEST_F(DateResolutionTest, LongSpanWhoseEndStatedOnlyATimeEndsThatTimeOnTheStart
       {"within 18 hours keeps the end", snapshot({{"hour", 17, true}}), berlin(2025, 3, 4, 23), berlin(2025, 3, 4, 23)},
   };
   for (const Case& c : cases) {
-    const ChronoParseCandidate candidate{QStringLiteral("4 March 9:00 until 17:00"), 0, 24, start, c.endDate,
-                                         snapshot({{"month", 3, true}, {"day", 4, true}, {"hour", 9, true}}), c.end,
+    const ChronoParseCandidate candidate{QStringLiteral("4 March 9:00 until 17:00"),
+                                         0,
+                                         24,
+                                         start,
+                                         c.endDate,
+                                         snapshot({{"month", 3, true}, {"day", 4, true}, {"hour", 9, true}}),
+                                         c.end,
                                          std::nullopt};
     const std::optional<DraftDate> date = resolveDate({candidate}, calendar);
     ASSERT_TRUE(date) << c.what;

@@ -46,7 +46,7 @@ class FakeLocations final : public LocationExtracting {
   }
 };
 
-constexpr Instant reference = 1741000000;  // 2025-03-03T11:06:40Z
+constexpr Instant reference = 1741000000;      // 2025-03-03T11:06:40Z
 constexpr Instant fridayAtThree = 1741359600;  // 2025-03-07T15:00:00Z
 
 ChronoParseCandidate fridayAtThreeCandidate(qsizetype index) {

@@ -41,7 +41,11 @@ TEST(EventDraftTest, NotesForExportAddsTheMeetingRequestOnce) {
 
 TEST(EventDraftTest, EqualityComparesAlternativesByIdentityAndSourcesAsMaps) {
   EventDraft a = blankDraft({});
-  const ParseAlternative alternative{QUuid::createUuid(), QStringLiteral("Friday"), 100, 200, false,
+  const ParseAlternative alternative{QUuid::createUuid(),
+                                     QStringLiteral("Friday"),
+                                     100,
+                                     200,
+                                     false,
                                      FieldSource::chrono(QStringLiteral("Friday"), 0.8)};
   a.alternatives = {alternative};
   EventDraft b = a;
@@ -50,11 +54,13 @@ TEST(EventDraftTest, EqualityComparesAlternativesByIdentityAndSourcesAsMaps) {
   EXPECT_NE(a, b);
 
   EventDraft first = blankDraft({});
-  first.sources.emplace(EventField::title, FieldSource::heuristic(QStringLiteral("prominent line"), QStringLiteral("T")));
+  first.sources.emplace(EventField::title,
+                        FieldSource::heuristic(QStringLiteral("prominent line"), QStringLiteral("T")));
   first.sources.emplace(EventField::start, FieldSource::dataDetector(QStringLiteral("x")));
   EventDraft second = blankDraft({});
   second.sources.emplace(EventField::start, FieldSource::dataDetector(QStringLiteral("x")));
-  second.sources.emplace(EventField::title, FieldSource::heuristic(QStringLiteral("prominent line"), QStringLiteral("T")));
+  second.sources.emplace(EventField::title,
+                         FieldSource::heuristic(QStringLiteral("prominent line"), QStringLiteral("T")));
   EXPECT_EQ(first, second);
 }
 
@@ -63,7 +69,8 @@ TEST(EventDraftTest, FieldSourceComparesOnlyItsOwnPayload) {
   EXPECT_EQ(FieldSource::naturalLanguage(QString::fromUtf8("Caf\u00e9")),
             FieldSource::naturalLanguage(QString::fromUtf8("Cafe\u0301")));
   EXPECT_NE(FieldSource::naturalLanguage(QStringLiteral("a")), FieldSource::dataDetector(QStringLiteral("a")));
-  EXPECT_NE(FieldSource::chrono(QStringLiteral("a"), std::nan("")), FieldSource::chrono(QStringLiteral("a"), std::nan("")));
+  EXPECT_NE(FieldSource::chrono(QStringLiteral("a"), std::nan("")),
+            FieldSource::chrono(QStringLiteral("a"), std::nan("")));
   EXPECT_EQ(FieldSource::userEdited(), FieldSource::userEdited());
 }
 

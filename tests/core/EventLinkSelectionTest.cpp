@@ -5,9 +5,7 @@
 namespace quorbel {
 namespace {
 
-QUrl url(const char* text) {
-  return QUrl(QString::fromUtf8(text));
-}
+QUrl url(const char* text) { return QUrl(QString::fromUtf8(text)); }
 
 TEST(EventLinkSelectionTest, MeetingLinkBeatsFooterLinkShownFirst) {
   const QString text = QStringLiteral(

@@ -64,8 +64,10 @@ TEST(OCRDocumentTest, TolerantSortIsStable) {
   for (int i = 0; i < 100; ++i) items.append({i % 4, i});
   sortTolerantly(items, [](const auto& a, const auto& b) { return a.first < b.first; });
   for (qsizetype i = 1; i < items.size(); ++i) {
-    if (items[i - 1].first == items[i].first) EXPECT_LT(items[i - 1].second, items[i].second);
-    else EXPECT_LT(items[i - 1].first, items[i].first);
+    if (items[i - 1].first == items[i].first)
+      EXPECT_LT(items[i - 1].second, items[i].second);
+    else
+      EXPECT_LT(items[i - 1].first, items[i].first);
   }
 }
 

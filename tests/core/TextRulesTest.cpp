@@ -8,7 +8,8 @@ namespace {
 
 TEST(TextRulesTest, TrimmingRemovesUnicodeWhiteSpaceAndLineBreaksOnly) {
   EXPECT_EQ(trimmed(QString::fromUtf8("\u00a0\u2028 \t Hall A\u3000\r\n")), QStringLiteral("Hall A"));
-  EXPECT_EQ(trimmed(QStringLiteral("\u200bword\u200b")), QStringLiteral("\u200bword\u200b"));  // zero width space is not white space
+  EXPECT_EQ(trimmed(QStringLiteral("\u200bword\u200b")),
+            QStringLiteral("\u200bword\u200b"));  // zero width space is not white space
   EXPECT_EQ(trimmed(QStringLiteral(" \n ")), QString());
 }
 

@@ -6,7 +6,8 @@
 namespace quorbel {
 namespace {
 
-QString titleOf(const QString& text, const QList<std::optional<QString>>& excluded = {std::nullopt, std::nullopt, std::nullopt}) {
+QString titleOf(const QString& text,
+                const QList<std::optional<QString>>& excluded = {std::nullopt, std::nullopt, std::nullopt}) {
   return selectTitle(documentFromText(text).lines, excluded);
 }
 
@@ -15,9 +16,7 @@ struct TitleCase {
   const char* title;
 };
 
-void PrintTo(const TitleCase& c, std::ostream* out) {
-  *out << '"' << c.text << '"';
-}
+void PrintTo(const TitleCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
 
 class TitleSelectionCases : public testing::TestWithParam<TitleCase> {};
 
@@ -25,38 +24,37 @@ TEST_P(TitleSelectionCases, TakesTheFirstTitleLikeLine) {
   EXPECT_EQ(titleOf(QString::fromUtf8(GetParam().text)), QString::fromUtf8(GetParam().title));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, TitleSelectionCases,
-    testing::Values(
-        // Wrapped title-case lines join; a time line ends the group.
-        TitleCase{"Team Offsite\nPlanning Day\nFriday 3pm", "Team Offsite Planning Day"},
-        // At most three lines join.
-        TitleCase{"Annual General\nMeeting Of The\nBoard And Staff\nAnd Friends Too", "Annual General Meeting Of The Board And Staff"},
-        // Generic headings in any letter case and labels are skipped.
-        TitleCase{"CALENDAR Invitation\nDesign Review", "Design Review"},
-        TitleCase{"Agenda\nFrom: Anna\nFromage tasting", "Fromage tasting"},
-        // Length limits count user-perceived characters.
-        TitleCase{"ab\nabc", "abc"},
-        TitleCase{"e\u0301e\u0301\nOK!", "OK!"},
-        // Addresses need leading digits and a street word.
-        TitleCase{"10 Downing Street\n10 Ideas", "10 Ideas"},
-        TitleCase{"Main Street Cafe", "Main Street Cafe"},
-        // Day and month names only count beside a digit, also inside words.
-        TitleCase{"Meeting on Friday", "Meeting on Friday"},
-        TitleCase{"Friday 12\nMaybe 2 options\nKickoff", "Kickoff"},
-        // Date fragments: digits without letters, and texts led by a fragment word.
-        TitleCase{"12/03\nToday only\nPM sync\nTodays News", "Todays News"},
-        // A following lower-case line does not continue the title.
-        TitleCase{"Quarterly Review\nplease bring your laptop", "Quarterly Review"},
-        // Lines apart by a blank line are not joined.
-        TitleCase{"Quarterly Review\n\nBudget Planning Session", "Quarterly Review"},
-        // Stray separators at both ends are trimmed away.
-        TitleCase{" | -- Launch Party --: ", "Launch Party"},
-        // A continuation with a colon or too few capitalised words stops the group.
-        TitleCase{"Launch Party\nNote: Bring Snacks", "Launch Party"},
-        TitleCase{"Launch Party\nWith the team and friends", "Launch Party"},
-        // Upper-case words and numbers count as capitalised.
-        TitleCase{"Release Party\nIOS 18 and macOS", "Release Party IOS 18 and macOS"}));
+INSTANTIATE_TEST_SUITE_P(Lines, TitleSelectionCases,
+                         testing::Values(
+                             // Wrapped title-case lines join; a time line ends the group.
+                             TitleCase{"Team Offsite\nPlanning Day\nFriday 3pm", "Team Offsite Planning Day"},
+                             // At most three lines join.
+                             TitleCase{"Annual General\nMeeting Of The\nBoard And Staff\nAnd Friends Too",
+                                       "Annual General Meeting Of The Board And Staff"},
+                             // Generic headings in any letter case and labels are skipped.
+                             TitleCase{"CALENDAR Invitation\nDesign Review", "Design Review"},
+                             TitleCase{"Agenda\nFrom: Anna\nFromage tasting", "Fromage tasting"},
+                             // Length limits count user-perceived characters.
+                             TitleCase{"ab\nabc", "abc"}, TitleCase{"e\u0301e\u0301\nOK!", "OK!"},
+                             // Addresses need leading digits and a street word.
+                             TitleCase{"10 Downing Street\n10 Ideas", "10 Ideas"},
+                             TitleCase{"Main Street Cafe", "Main Street Cafe"},
+                             // Day and month names only count beside a digit, also inside words.
+                             TitleCase{"Meeting on Friday", "Meeting on Friday"},
+                             TitleCase{"Friday 12\nMaybe 2 options\nKickoff", "Kickoff"},
+                             // Date fragments: digits without letters, and texts led by a fragment word.
+                             TitleCase{"12/03\nToday only\nPM sync\nTodays News", "Todays News"},
+                             // A following lower-case line does not continue the title.
+                             TitleCase{"Quarterly Review\nplease bring your laptop", "Quarterly Review"},
+                             // Lines apart by a blank line are not joined.
+                             TitleCase{"Quarterly Review\n\nBudget Planning Session", "Quarterly Review"},
+                             // Stray separators at both ends are trimmed away.
+                             TitleCase{" | -- Launch Party --: ", "Launch Party"},
+                             // A continuation with a colon or too few capitalised words stops the group.
+                             TitleCase{"Launch Party\nNote: Bring Snacks", "Launch Party"},
+                             TitleCase{"Launch Party\nWith the team and friends", "Launch Party"},
+                             // Upper-case words and numbers count as capitalised.
+                             TitleCase{"Release Party\nIOS 18 and macOS", "Release Party IOS 18 and macOS"}));
 
 TEST(TitleSelectionTest, FallsBackToUntitledEvent) {
   EXPECT_EQ(selectTitle({}, {std::nullopt, std::nullopt, std::nullopt}), QStringLiteral("Untitled Event"));
@@ -66,9 +64,10 @@ TEST(TitleSelectionTest, FallsBackToUntitledEvent) {
 }
 
 TEST(TitleSelectionTest, CutsExcludedTextsOutOfLinesIgnoringCase) {
-  const QString text = QStringLiteral(
-      "Design Review - MARCH 4 at 10am | Room 4.2 - HTTPS://Zoom.us/j/123\nDetails follow");
-  EXPECT_EQ(titleOf(text, {QStringLiteral("March 4 at 10am"), QStringLiteral("Room 4.2"), QStringLiteral("https://zoom.us/j/123")}),
+  const QString text =
+      QStringLiteral("Design Review - MARCH 4 at 10am | Room 4.2 - HTTPS://Zoom.us/j/123\nDetails follow");
+  EXPECT_EQ(titleOf(text, {QStringLiteral("March 4 at 10am"), QStringLiteral("Room 4.2"),
+                           QStringLiteral("https://zoom.us/j/123")}),
             QStringLiteral("Design Review"));
   // Each line of a multi-line excluded text is cut on its own; absent texts cut nothing.
   EXPECT_EQ(titleOf(QStringLiteral("Town Hall, Main Building, Floor 3"),

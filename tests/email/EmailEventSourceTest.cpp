@@ -41,10 +41,10 @@ TEST(EmailEventSourceTest, ImageTextsFollowUnderOneHeading) {
 
 TEST(EmailEventSourceTest, SubjectReplacesGreetingsSignOffsAndImageNames) {
   const EmailMessage message = withSubject(u"Fwd: Quarterly review"_s);
-  for (const QString& title : {u"Hi team,"_s, u"Dear all"_s, u"Thanks for coming"_s, u"Calendar INVITATION"_s,
-                               u"[image001.png]"_s, u"[Photo.JPEG here]"_s, u"IMG_0042.HEIC"_s, u"Re"_s, u"  "_s,
-                               u"Untitled Event"_s, u"Good morning everyone"_s, u"Regards, Bob"_s,
-                               u"Writing with regards to Friday"_s}) {
+  for (const QString& title :
+       {u"Hi team,"_s, u"Dear all"_s, u"Thanks for coming"_s, u"Calendar INVITATION"_s, u"[image001.png]"_s,
+        u"[Photo.JPEG here]"_s, u"IMG_0042.HEIC"_s, u"Re"_s, u"  "_s, u"Untitled Event"_s, u"Good morning everyone"_s,
+        u"Regards, Bob"_s, u"Writing with regards to Friday"_s}) {
     EXPECT_TRUE(message.prefersSubject(title)) << title.toStdString();
   }
   for (const QString& title : {u"Quarterly planning"_s, u"Hiking trip"_s, u"[draft] agenda"_s, u"png files due"_s}) {

@@ -105,13 +105,13 @@ TEST(EmailMessageTest, HtmlPartIsUsedOnlyWithoutAPlainOne) {
       "--xx\nContent-Type: text/html\n\n<p>Html body</p>\n--xx--\n";
   EXPECT_EQ(parse(both).bodyText, u"Plain body"_s);
   const QByteArray htmlOnly =
-      "Content-Type: multipart/alternative; boundary=\"xx\"\n\n--xx\nContent-Type: text/html\n\n<p>Html body</p>\n--xx--\n";
+      "Content-Type: multipart/alternative; boundary=\"xx\"\n\n--xx\nContent-Type: text/html\n\n<p>Html "
+      "body</p>\n--xx--\n";
   EXPECT_EQ(parse(htmlOnly).bodyText, u"Html body"_s);
 }
 
 TEST(EmailMessageTest, LastPartWithoutClosingLineIsLost) {
-  const QByteArray data =
-      "Content-Type: multipart/mixed; boundary=b\n\n--b\n\nfirst\n--b\n\nsecond\n";
+  const QByteArray data = "Content-Type: multipart/mixed; boundary=b\n\n--b\n\nfirst\n--b\n\nsecond\n";
   EXPECT_EQ(parse(data).bodyText, u"first"_s);
 }
 
@@ -125,10 +125,9 @@ TEST(EmailMessageTest, ImagePartsNeedDataAndTakeTheirNameInOrder) {
       "--b\nContent-Type: application/pdf; name=\"a.pdf\"\n\n%PDF\n"
       "--b--\n";
   const EmailMessage message = parse(data);
-  EXPECT_EQ(message.imageAttachments,
-            (QList<EmailImageAttachment>{{u"typed.png"_s, u"image/png"_s, "hi"},
-                                         {u"<bildé>"_s, u"image/jpeg"_s, "raw"},
-                                         {std::nullopt, u"image/jpeg"_s, "nameless"}}));
+  EXPECT_EQ(message.imageAttachments, (QList<EmailImageAttachment>{{u"typed.png"_s, u"image/png"_s, "hi"},
+                                                                   {u"<bildé>"_s, u"image/jpeg"_s, "raw"},
+                                                                   {std::nullopt, u"image/jpeg"_s, "nameless"}}));
   EXPECT_EQ(message.bodyText, QString());
 }
 
@@ -136,7 +135,8 @@ TEST(EmailMessageTest, OnlyDistinctWebLinksAreListed) {
   const QByteArray data =
       "Content-Type: multipart/alternative; boundary=b\n\n"
       "--b\nContent-Type: text/plain\n\nCall https://meet.example/1 or mail ann@example.com, ftp://files.example/x\n"
-      "--b\nContent-Type: text/html\n\n<a href=\"https://meet.example/1\">join</a> <img src=\"http://cdn.example/p.gif\">\n"
+      "--b\nContent-Type: text/html\n\n<a href=\"https://meet.example/1\">join</a> <img "
+      "src=\"http://cdn.example/p.gif\">\n"
       "--b--\n";
   EXPECT_EQ(linkStrings(parse(data)), (QStringList{u"https://meet.example/1"_s, u"http://cdn.example/p.gif"_s}));
 }
@@ -155,8 +155,8 @@ QByteArray nestedMultiparts(int depth, const QByteArray& innermost) {
   QByteArray data = innermost;
   for (int level = depth; level > 0; --level) {
     const QByteArray boundary = "b" + QByteArray::number(level);
-    data = "Content-Type: multipart/mixed; boundary=" + boundary + "\r\n\r\n--" + boundary + "\r\n" + data +
-           "\r\n--" + boundary + "--";
+    data = "Content-Type: multipart/mixed; boundary=" + boundary + "\r\n\r\n--" + boundary + "\r\n" + data + "\r\n--" +
+           boundary + "--";
   }
   return data;
 }

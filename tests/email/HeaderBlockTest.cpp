@@ -52,8 +52,8 @@ TEST(HeaderParametersTest, SplitsOutsideQuotesAndUnquotesValues) {
   EXPECT_EQ(disposition.parameters.value(u"filename"_s), u"a;b.png"_s);
   EXPECT_EQ(disposition.parameters.value(u"size"_s), u"73"_s);
 
-  const HeaderParameters type =
-      parseHeaderParameters(u" Text/HTML ; charset = \"UTF-8\" ; flag; name=\"\"; q=\"; boundary=x=y; charset=us-ascii"_s);
+  const HeaderParameters type = parseHeaderParameters(
+      u" Text/HTML ; charset = \"UTF-8\" ; flag; name=\"\"; q=\"; boundary=x=y; charset=us-ascii"_s);
   EXPECT_EQ(type.value, u"text/html"_s);
   EXPECT_EQ(type.parameters.value(u"charset"_s), u"UTF-8"_s);  // a quote opened in q= swallows the rest
   EXPECT_EQ(type.parameters.value(u"name"_s, u"missing"_s), QString());
@@ -65,8 +65,7 @@ TEST(HeaderParametersTest, SplitsOutsideQuotesAndUnquotesValues) {
 }
 
 TEST(MultipartSplittingTest, EmitsPartsBetweenExactDelimiters) {
-  const QByteArray body =
-      "preamble\n--b\nA: 1\n\none\r\n--b \nstill one\r--b\ntwo\n--b--\nepilogue\n--b\nthree\n--b--";
+  const QByteArray body = "preamble\n--b\nA: 1\n\none\r\n--b \nstill one\r--b\ntwo\n--b--\nepilogue\n--b\nthree\n--b--";
   const QList<QByteArray> parts = splitMultipart(body, u"b"_s);
   ASSERT_EQ(parts.size(), 3);
   EXPECT_EQ(parts[0], QByteArray("A: 1\r\n\r\none\r\n--b \r\nstill one"));  // trailing spaces: no delimiter

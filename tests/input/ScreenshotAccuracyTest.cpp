@@ -37,8 +37,8 @@ TEST(ScreenshotAccuracyTest, InvitationScreenshotsReadAccurately) {
     const ReadingScore score = scoreReading(set[i], result->rawText);
     characters += score.characters;
     errors += score.errors;
-    std::printf("%-30s %3lld of %4lld characters wrong\n", qPrintable(set[i].name), static_cast<long long>(score.errors),
-                static_cast<long long>(score.characters));
+    std::printf("%-30s %3lld of %4lld characters wrong\n", qPrintable(set[i].name),
+                static_cast<long long>(score.errors), static_cast<long long>(score.characters));
     EXPECT_TRUE(score.missedExactTexts.isEmpty())
         << set[i].name.toStdString() << " missed: " << score.missedExactTexts.join(" | ").toStdString() << "\nread:\n"
         << result->rawText.toStdString();

@@ -73,7 +73,8 @@ TEST(EventURLResolutionServiceTest, CandidatesAreChosenByWhatTheLinkIsOrSaysArou
                       "https://bit.ly/6"),
        {"https://bit.ly/1", "https://bit.ly/2", "https://bit.ly/3", "https://bit.ly/4", "https://bit.ly/5"}},
   };
-  for (const auto& entry : cases) EXPECT_EQ(run(entry.text, std::nullopt).asked, entry.candidates) << entry.text.toStdString();
+  for (const auto& entry : cases)
+    EXPECT_EQ(run(entry.text, std::nullopt).asked, entry.candidates) << entry.text.toStdString();
 }
 
 TEST(EventURLResolutionServiceTest, DraftLinkComesFirstAndOnce) {

@@ -33,7 +33,7 @@ TEST(MeetingLinkRulesTest, EmbeddedLinksComeFromTheFirstRedirectItemHoldingAMeet
        "target=https%3A%2F%2Fzoom.us%2Fj%2F2",
        "https://webex.com/meet/a"},
       {"https://gw.example/?q=https%3A%2F%2Fzoom.us%2Fj%2F1", std::nullopt},
-      {"https://gw.example/?url=zoom.us%2Fj%2F1", std::nullopt},  // no scheme: no web link
+      {"https://gw.example/?url=zoom.us%2Fj%2F1", std::nullopt},              // no scheme: no web link
       {"https://gw.example/?url=https://whereby.com/room%zz", std::nullopt},  // not a valid link
       {"https://gw.example/", std::nullopt},
   };

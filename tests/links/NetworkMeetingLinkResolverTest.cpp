@@ -26,7 +26,8 @@ TEST_F(NetworkMeetingLinkResolverTest, LinksThatAreOrCarryMeetingLinksNeedNoRequ
     const char* link;
     std::optional<const char*> resolved;
   } cases[] = {
-      {"https://teams.microsoft.com/l/meetup-join/19%3ameeting", "https://teams.microsoft.com/l/meetup-join/19%3ameeting"},
+      {"https://teams.microsoft.com/l/meetup-join/19%3ameeting",
+       "https://teams.microsoft.com/l/meetup-join/19%3ameeting"},
       {"https://eu01.safelinks.protection.example.com/?url=https%3A%2F%2Fzoom.us%2Fj%2F123%3Fpwd%3Dx&data=1",
        "https://zoom.us/j/123?pwd=x"},
       {"https://tracker.example.com/c?id=1&Target=https%253A%252F%252Fmeet.google.com%252Fabc-defg-hij",
