@@ -2,7 +2,7 @@
 PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: setup configure build run test bench sanitize clean
+.PHONY: setup configure build run test bench quality sanitize clean
 
 setup:
 	@bash scripts/setup
@@ -25,6 +25,12 @@ test: build
 # Every benchmark of bench/, one after the other.
 bench: build
 	@for benchmark in $(BUILD_DIR)/bench/*/quorbel_*_bench; do "$$benchmark" || exit 1; done
+
+# The drafts of the quality corpus against what a careful person would enter;
+# `make quality QUALITY_FLAGS=--verbose` also lists each wrong field.
+quality: configure
+	@cmake --build --preset $(PRESET) --target quorbel
+	@python3 tests/quality/score.py --quorbel $(BUILD_DIR)/src/app/quorbel $(QUALITY_FLAGS)
 
 sanitize:
 	@$(MAKE) test PRESET=sanitize
