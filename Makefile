@@ -2,7 +2,7 @@
 PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: setup configure build run test bench quality sanitize clean
+.PHONY: setup configure build run install test bench quality sanitize clean
 
 setup:
 	@bash scripts/setup
@@ -13,10 +13,17 @@ configure: setup
 build: configure
 	@cmake --build --preset $(PRESET)
 
-# Until the tray application exists, `make run` shows what extraction makes of
-# a sample invitation.
+# The tray application, from the build tree.
 run: build
-	@$(BUILD_DIR)/src/app/quorbel extract resources/samples/invitation.txt
+	@$(BUILD_DIR)/src/app/quorbel
+
+# Installs under PREFIX (/usr/local unless given); AUTOSTART=1 also starts
+# Quorbel with every desktop session.
+PREFIX ?= /usr/local
+AUTOSTART ?= 0
+install: build
+	@cmake -S . -B $(BUILD_DIR) -DQUORBEL_INSTALL_AUTOSTART=$(if $(filter 1,$(AUTOSTART)),ON,OFF) >/dev/null
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 
 test: build

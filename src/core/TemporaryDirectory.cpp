@@ -16,8 +16,10 @@ PlatformError refused(const QString& path, const QString& why) {
   return {QStringLiteral("The temporary folder %1 cannot be used: %2").arg(path, why)};
 }
 
-std::expected<QString, PlatformError> privateFolderIn(const QString& parent) {
-  const QString path = QDir(parent).filePath(QStringLiteral("quorbel-%1").arg(::getuid()));
+}  // namespace
+
+std::expected<QString, PlatformError> privateFolder(const QString& parent, const QString& name) {
+  const QString path = QDir(parent).filePath(name);
   const QByteArray native = QFile::encodeName(path);
   if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
     return std::unexpected(refused(path, QString::fromLocal8Bit(std::strerror(errno))));
@@ -37,12 +39,10 @@ std::expected<QString, PlatformError> privateFolderIn(const QString& parent) {
   return path;
 }
 
-}  // namespace
-
 std::expected<QString, PlatformError> userTemporaryDirectory() {
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
   if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir()) return runtime;
-  return privateFolderIn(QDir::tempPath());
+  return privateFolder(QDir::tempPath(), QStringLiteral("quorbel-%1").arg(::getuid()));
 }
 
 }  // namespace quorbel

@@ -15,4 +15,8 @@ namespace quorbel {
 // written into it.
 std::expected<QString, PlatformError> userTemporaryDirectory();
 
+// The folder `name` in `parent`, made mode 0700 when missing; refused, as
+// above, when it is a symbolic link, not a folder or someone else's.
+std::expected<QString, PlatformError> privateFolder(const QString& parent, const QString& name);
+
 }  // namespace quorbel

@@ -1,11 +1,12 @@
 #include "app/AddCommand.h"
+#include "app/ApplicationCommand.h"
 #include "app/CalendarsCommand.h"
 #include "app/ExtractCommand.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
-#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -24,13 +25,13 @@ const Command commands[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const QCoreApplication application(argc, argv);
-  QStringList arguments = QCoreApplication::arguments().mid(1);
-  const QString name = arguments.isEmpty() ? QString() : arguments.takeFirst();
   for (const Command& command : commands) {
-    if (name == QLatin1String(command.name)) return command.run(arguments);
+    if (argc < 2 || std::strcmp(argv[1], command.name) != 0) continue;
+    const QCoreApplication application(argc, argv);
+    return command.run(QCoreApplication::arguments().mid(2));
   }
-  std::fputs("usage:\n", stderr);
-  for (const Command& command : commands) std::fprintf(stderr, "  quorbel %s\n", command.usage);
-  return 2;
+  // Anything else starts the tray application or hands a request to it.
+  QStringList usages;
+  for (const Command& command : commands) usages << QString::fromUtf8(command.usage);
+  return quorbel::runApplicationCommand(argc, argv, usages);
 }

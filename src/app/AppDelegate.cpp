@@ -1,0 +1,68 @@
+#include "app/AppDelegate.h"
+
+#include "app/Alerts.h"
+#include "app/ApplicationService.h"
+#include "app/MenuBarController.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDBusConnection>
+#include <QFileDialog>
+#include <QImageReader>
+
+namespace quorbel {
+
+AppDelegate::AppDelegate() : coordinator(*this, recognizer) {}
+
+AppDelegate::~AppDelegate() = default;
+
+AppDelegate::Start AppDelegate::start() {
+  if (!QDBusConnection::sessionBus().isConnected()) return Start::noSessionBus;
+  service = std::make_unique<ApplicationService>(ApplicationRequests{
+      .sendText = [this](const QString& text) { coordinator.processSelectedText(text); },
+      .open = [this](const QString& path) { coordinator.openFile(path); },
+      .sendSelection = [this] { sendSelectedText(); },
+      .processClipboard = [this] { processClipboard(); },
+      .openImage = [this] { coordinator.openImageFile(); },
+  });
+  if (!service->registerOnSessionBus()) return Start::alreadyRunning;
+
+  menuBar = std::make_unique<MenuBarController>(MenuBarActions{
+      .onOpenImage = [this] { coordinator.openImageFile(); },
+      .onProcessClipboard = [this] { processClipboard(); },
+      .onSendSelectedText = [this] { sendSelectedText(); },
+      .onDropInput = [this](const DroppedInput& input) { coordinator.processDroppedInput(input); },
+      .onQuit = [] { QApplication::quit(); },
+  });
+  return Start::started;
+}
+
+void AppDelegate::sendSelectedText() {
+  // The desktop's current selection (X11 and most Wayland compositors keep one).
+  const QClipboard* clipboard = QApplication::clipboard();
+  const QString selection =
+      clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : clipboard->text(QClipboard::Clipboard);
+  coordinator.processCapturedSelection(selection.isEmpty() ? std::nullopt : std::optional(selection));
+}
+
+void AppDelegate::processClipboard() { coordinator.processClipboardImage(QApplication::clipboard()->mimeData()); }
+
+void AppDelegate::showAlert(const QString& message, const QString& informative) {
+  quorbel::showAlert(message, informative);
+}
+
+std::optional<QString> AppDelegate::chooseImageFile() {
+  QStringList patterns;
+  for (const QByteArray& format : QImageReader::supportedImageFormats()) patterns << "*." + QString::fromLatin1(format);
+  QFileDialog dialog(nullptr, QStringLiteral("Open Image"));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilter(QStringLiteral("Images (%1)").arg(patterns.join(QLatin1Char(' '))));
+  dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Process"));
+  dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst();
+}
+
+void AppDelegate::presentReview(const ReviewRequest&) {}
+
+}  // namespace quorbel

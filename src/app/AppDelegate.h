@@ -1,0 +1,48 @@
+#pragma once
+
+#include "coordination/CoordinatorSurface.h"
+#include "coordination/ProcessingCoordinator.h"
+#include "input/OCRService.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace quorbel {
+
+class ApplicationService;
+class MenuBarController;
+
+// The running application: owns the coordinator, the tray with its drop
+// window and the bus service, and connects every request to the coordinator.
+class AppDelegate : public QObject, public CoordinatorSurface {
+  Q_OBJECT
+
+ public:
+  AppDelegate();
+  ~AppDelegate() override;
+
+  // Takes the session's bus name and shows the tray (or the drop window).
+  // False when another instance owns the name or there is no session bus.
+  enum class Start { started, alreadyRunning, noSessionBus };
+  Start start();
+
+  ProcessingCoordinator& processingCoordinator() { return coordinator; }
+  MenuBarController* menuBarController() const { return menuBar.get(); }
+
+  // CoordinatorSurface
+  void showAlert(const QString& message, const QString& informative) override;
+  std::optional<QString> chooseImageFile() override;
+  void presentReview(const ReviewRequest& request) override;
+
+ private:
+  void sendSelectedText();
+  void processClipboard();
+
+  OCRService recognizer;
+  ProcessingCoordinator coordinator;
+  std::unique_ptr<ApplicationService> service;
+  std::unique_ptr<MenuBarController> menuBar;
+};
+
+}  // namespace quorbel

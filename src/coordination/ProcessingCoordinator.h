@@ -1,0 +1,66 @@
+#pragma once
+
+#include "coordination/CoordinatorSurface.h"
+#include "coordination/Extraction.h"
+#include "input/DroppedInput.h"
+#include "input/TextRecognizing.h"
+
+#include <QFuture>
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+
+#include <functional>
+#include <optional>
+
+class QMimeData;
+
+namespace quorbel {
+
+// Receives every request of the application, obtains its source, has it
+// recognised and extracted off the GUI thread and opens a review window for
+// each, reporting failures in alerts. Several requests may be under way at
+// once; each ends in its own window.
+class ProcessingCoordinator : public QObject {
+  Q_OBJECT
+
+ public:
+  ProcessingCoordinator(CoordinatorSurface& surface, TextRecognizing& recognizer, QObject* parent = nullptr);
+  ~ProcessingCoordinator() override;
+
+  // Selected text handed over by another program; blank text is refused
+  // with an alert.
+  void processSelectedText(const QString& text);
+  // The selection the desktop holds, or nothing when none could be read.
+  void processCapturedSelection(const std::optional<QString>& selection);
+  void openImageFile();
+  // The image on the clipboard, including an image file copied in a file manager.
+  void processClipboardImage(const QMimeData* clipboard);
+  void processDroppedInput(const DroppedInput& input);
+  // A file handed over on the command line or the bus: an e-mail message,
+  // told by its name or content, or an image.
+  void openFile(const QString& path);
+
+  // Requests whose review window has not opened yet.
+  int pendingRequests() const { return pending; }
+
+ signals:
+  // Emitted after each request has ended, in a window or an alert.
+  void requestFinished();
+
+ private:
+  void processImage(const QImage& image);
+  void processEmailFile(const QString& path);
+  // Runs the extraction on the worker thread, then opens the review window.
+  void extractThenPresent(std::function<ReviewRequest(const ExtractionContext&)> extraction);
+  void finish();
+
+  CoordinatorSurface& surface;
+  TextRecognizing& recognizer;
+  // One thread: the date parser's script context is never entered twice at once.
+  QThreadPool extractionThread;
+  int pending = 0;
+};
+
+}  // namespace quorbel
