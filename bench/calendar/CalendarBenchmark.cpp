@@ -5,6 +5,7 @@
 #include "core/TimeZones.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -13,7 +14,9 @@
 #include <memory>
 
 // The local store at the size of a calendar kept for years: a conflict query
-// over 1,000 event files (50 of them weekly series), and the save of one event.
+// over 1,000 event files (50 of them weekly series), the same query over a
+// synced copy that also holds runaway series (rules of one occurrence per
+// second since 2020), and the save of one event.
 namespace {
 
 using namespace quorbel;
@@ -43,8 +46,21 @@ QByteArray weeklySeries(int number) {
       .toUtf8();
 }
 
+// What a shared calendar can bring by sync: one event of 200 rules of one
+// occurrence per second since 2020 (about 10 KB), or `events` such events of one rule.
+QByteArray runawaySeries(int events, int rulesEach) {
+  QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Bench//EN\r\n";
+  for (int event = 0; event < events; ++event) {
+    text += "BEGIN:VEVENT\r\nUID:runaway-" + QByteArray::number(event) +
+            "\r\nDTSTAMP:20250101T000000Z\r\nDTSTART:20200101T000000Z\r\nDURATION:PT1S\r\n";
+    for (int rule = 0; rule < rulesEach; ++rule) text += "RRULE:FREQ=SECONDLY\r\n";
+    text += "SUMMARY:Tick\r\nEND:VEVENT\r\n";
+  }
+  return text + "END:VCALENDAR\r\n";
+}
+
 // A store under a temporary XDG data folder: "personal" with the events,
-// "scratch" for saves.
+// "synced" with the same events and runaway series, "scratch" for saves.
 struct Fixture {
   QTemporaryDir home;
   std::shared_ptr<VdirStore> store;
@@ -72,6 +88,16 @@ struct Fixture {
       const QString path = QDir(root).filePath(QStringLiteral("personal/series-%1.ics").arg(i));
       if (!writeFileAtomically(path, weeklySeries(i))) std::abort();
     }
+    const QDir personalFolder(QDir(root).filePath(QStringLiteral("personal")));
+    const QDir syncedFolder(QDir(root).filePath(QStringLiteral("synced")));
+    if (!QDir().mkpath(syncedFolder.path())) std::abort();
+    for (const QString& name : personalFolder.entryList({QStringLiteral("*.ics")}, QDir::Files)) {
+      if (!QFile::copy(personalFolder.filePath(name), syncedFolder.filePath(name))) std::abort();
+    }
+    if (!writeFileAtomically(syncedFolder.filePath(QStringLiteral("runaway-rules.ics")), runawaySeries(1, 200)) ||
+        !writeFileAtomically(syncedFolder.filePath(QStringLiteral("runaway-events.ics")), runawaySeries(2000, 1))) {
+      std::abort();
+    }
     service = std::make_unique<CalendarService>(store, std::make_shared<ICSExporter>(), std::make_shared<NoOpening>());
   }
 };
@@ -89,18 +115,26 @@ EventDraft meeting() {
   return draft;
 }
 
-void conflictQuery(benchmark::State& state) {
+void queryConflicts(benchmark::State& state, const QString& calendar) {
   const CalendarService& service = *fixture().service;
   const EventDraft draft = meeting();
   qsizetype found = 0;
   for (auto _ : state) {
-    const auto conflicts = service.conflicts(draft, QStringLiteral("personal")).result();
+    const auto conflicts = service.conflicts(draft, calendar).result();
     if (!conflicts) state.SkipWithError("the conflict query failed");
     found = conflicts ? conflicts->size() : 0;
   }
   state.counters["conflicts"] = static_cast<double>(found);
 }
+
+void conflictQuery(benchmark::State& state) { queryConflicts(state, QStringLiteral("personal")); }
 BENCHMARK(conflictQuery)->Unit(benchmark::kMillisecond);
+
+void conflictQueryBesideRunawaySeries(benchmark::State& state) {
+  queryConflicts(state, QStringLiteral("synced"));
+  state.SetLabel("goal <= conflictQuery + 50 ms");
+}
+BENCHMARK(conflictQueryBesideRunawaySeries)->Unit(benchmark::kMillisecond);
 
 void saveOneEvent(benchmark::State& state) {
   const CalendarService& service = *fixture().service;

@@ -16,8 +16,9 @@ using namespace quorbel;
 constexpr Instant march2026 = 1772323200;  // 2026-03-01T00:00:00Z
 constexpr Instant week = 7 * 86'400;
 
-void expectInWindow(const QList<StoreEvent>& events, Instant start, Instant end) {
-  for (const StoreEvent& event : events) {
+void expectInWindow(const StoreCalendar& calendar, const QByteArray& text, Instant start, Instant end) {
+  ExpansionBudget budget = ExpansionBudget::forQuery();
+  for (const StoreEvent& event : overlappingEvents(text, calendar, start, end, budget).value_or(QList<StoreEvent>())) {
     const bool inside = event.start && event.end && *event.end >= *event.start && *event.start<end&& * event.end> start;
     if (inside) continue;
     std::fprintf(stderr, "event outside the window [%f, %f): %f to %f\n", start, end, event.start.value_or(-1),
@@ -37,8 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const QByteArray text(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   // A week, as a conflict query over a long event asks, and a single minute.
-  expectInWindow(overlappingEvents(text, calendar, march2026, march2026 + week), march2026, march2026 + week);
-  expectInWindow(overlappingEvents(text, calendar, march2026 + 3600, march2026 + 3660), march2026 + 3600,
-                 march2026 + 3660);
+  expectInWindow(calendar, text, march2026, march2026 + week);
+  expectInWindow(calendar, text, march2026 + 3600, march2026 + 3660);
   return 0;
 }

@@ -4,6 +4,8 @@
 
 #include <libical/ical.h>
 
+#include <cmath>
+#include <expected>
 #include <memory>
 #include <set>
 
@@ -12,9 +14,6 @@ namespace quorbel {
 namespace {
 
 constexpr Instant secondsPerDay = 86'400;
-// Bounds the walk through one rule, so a rule of every second since long ago
-// cannot stall a query.
-constexpr int maximumOccurrences = 100'000;
 
 struct ComponentDeleter {
   void operator()(icalcomponent* component) const { icalcomponent_free(component); }
@@ -23,6 +22,7 @@ struct ComponentDeleter {
 struct IteratorDeleter {
   void operator()(icalrecur_iterator* iterator) const { icalrecur_iterator_free(iterator); }
 };
+using Iterator = std::unique_ptr<icalrecur_iterator, IteratorDeleter>;
 
 struct Reading {
   const StoreCalendar& calendar;
@@ -30,9 +30,13 @@ struct Reading {
   Instant windowEnd;
   icaltimezone* localZone;
   QString localZoneName;
+  ExpansionBudget& budget;
   // UID and instant of each occurrence that a component of its own replaces.
   std::set<std::pair<QString, Instant>> replaced;
 };
+
+// The file's rules would cost more than the query may spend.
+struct OverBudget {};
 
 std::optional<Instant> instantOf(icaltimetype time, const Reading& reading) {
   if (icaltime_is_null_time(time)) return std::nullopt;
@@ -83,17 +87,70 @@ std::set<Instant> instantsOf(icalcomponent* vevent, icalproperty_kind kind, cons
   return instants;
 }
 
+// The instant as a time of the same kind as `like`: a date or a time, in its
+// zone, or floating (counted in the current zone).
+icaltimetype sameKindAt(Instant instant, icaltimetype like, const Reading& reading) {
+  const bool date = icaltime_is_date(like);
+  auto* zone = const_cast<icaltimezone*>(like.zone);
+  icaltimetype time = icaltime_from_timet_with_zone(static_cast<time_t>(std::floor(instant)), date ? 1 : 0,
+                                                    date || zone == nullptr ? reading.localZone : zone);
+  time.zone = date ? nullptr : like.zone;
+  return time;
+}
+
+bool isSubDaily(icalrecurrencetype_frequency frequency) {
+  return frequency == ICAL_SECONDLY_RECURRENCE || frequency == ICAL_MINUTELY_RECURRENCE ||
+         frequency == ICAL_HOURLY_RECURRENCE;
+}
+
+qint64 periodSeconds(const icalrecurrencetype& rule) {
+  const qint64 unit = rule.freq == ICAL_SECONDLY_RECURRENCE ? 1 : rule.freq == ICAL_MINUTELY_RECURRENCE ? 60 : 3600;
+  return unit * std::max<qint64>(rule.interval, 1);
+}
+
+// DTSTART moved on by whole periods of the rule to just before `wall`, in
+// wall-clock time as libical steps through sub-daily rules.
+icaltimetype startMovedTowards(const icalrecurrencetype& rule, icaltimetype dtstart, icaltimetype wall) {
+  const qint64 period = periodSeconds(rule);
+  const qint64 periods = (static_cast<qint64>(icaltime_as_timet(wall)) - icaltime_as_timet(dtstart)) / period - 1;
+  if (periods <= 0) return dtstart;
+  const qint64 seconds = periods * period;
+  icaltime_adjust(&dtstart, static_cast<int>(seconds / secondsPerDay), 0, 0,
+                  static_cast<int>(seconds % static_cast<qint64>(secondsPerDay)));
+  return dtstart;
+}
+
+// The rule's iterator, started where occurrences can first reach the window
+// rather than at DTSTART: a rule of every second since long ago then costs
+// what the window holds. Rules with a COUNT must be counted from their start.
+// libical's own set_start restarts sub-daily rules with an INTERVAL at the
+// start of a day (every 7 hours would drift), so those move DTSTART instead.
+Iterator iteratorFromWindow(const icalrecurrencetype& rule, icaltimetype dtstart, Instant firstUseful,
+                            const Reading& reading) {
+  const std::optional<Instant> start = instantOf(dtstart, reading);
+  if (rule.count > 0 || !start || firstUseful <= *start) return Iterator(icalrecur_iterator_new(rule, dtstart));
+  const icaltimetype from = sameKindAt(firstUseful, dtstart, reading);
+  if (isSubDaily(rule.freq) && rule.interval > 1) {
+    return Iterator(icalrecur_iterator_new(rule, startMovedTowards(rule, dtstart, from)));
+  }
+  Iterator iterator(icalrecur_iterator_new(rule, dtstart));
+  if (iterator) icalrecur_iterator_set_start(iterator.get(), from);
+  return iterator;
+}
+
 // Occurrence starts from DTSTART, the rules and the extra dates, less the
-// excluded ones, up to the end of the window.
-std::set<Instant> occurrenceStarts(icalcomponent* vevent, icaltimetype dtstart, Instant start, const Reading& reading) {
+// excluded ones, from the window less one duration up to the end of the window.
+std::expected<std::set<Instant>, OverBudget> occurrenceStarts(icalcomponent* vevent, icaltimetype dtstart,
+                                                              Instant start, Instant duration, const Reading& reading) {
   std::set<Instant> starts = instantsOf(vevent, ICAL_RDATE_PROPERTY, reading);
   starts.insert(start);
   for (icalproperty* property = icalcomponent_get_first_property(vevent, ICAL_RRULE_PROPERTY); property != nullptr;
        property = icalcomponent_get_next_property(vevent, ICAL_RRULE_PROPERTY)) {
-    const std::unique_ptr<icalrecur_iterator, IteratorDeleter> iterator(
-        icalrecur_iterator_new(icalproperty_get_rrule(property), dtstart));
+    const Iterator iterator =
+        iteratorFromWindow(icalproperty_get_rrule(property), dtstart, reading.windowStart - duration, reading);
     if (!iterator) continue;
-    for (int count = 0; count < maximumOccurrences; ++count) {
+    while (true) {
+      if (!reading.budget.take()) return std::unexpected(OverBudget{});
       icaltimetype next = icalrecur_iterator_next(iterator.get());
       next.zone = dtstart.zone;
       const std::optional<Instant> at = instantOf(next, reading);
@@ -110,11 +167,11 @@ bool hasRecurrence(icalcomponent* vevent) {
          icalcomponent_get_first_property(vevent, ICAL_RDATE_PROPERTY) != nullptr;
 }
 
-void collect(icalcomponent* vevent, const Reading& reading, QList<StoreEvent>& events) {
-  if (icalcomponent_get_status(vevent) == ICAL_STATUS_CANCELLED) return;
+std::expected<void, OverBudget> collect(icalcomponent* vevent, const Reading& reading, QList<StoreEvent>& events) {
+  if (icalcomponent_get_status(vevent) == ICAL_STATUS_CANCELLED) return {};
   const icaltimetype dtstart = icalcomponent_get_dtstart(vevent);
   const std::optional<Instant> start = instantOf(dtstart, reading);
-  if (!start) return;
+  if (!start) return {};
   const std::optional<Instant> end = instantOf(icalcomponent_get_dtend(vevent), reading);
   const Instant duration = end ? std::max<Instant>(*end - *start, 0) : (icaltime_is_date(dtstart) ? secondsPerDay : 0);
 
@@ -123,9 +180,10 @@ void collect(icalcomponent* vevent, const Reading& reading, QList<StoreEvent>& e
   const std::optional<Instant> recurrenceId = instantOf(icalcomponent_get_recurrenceid(vevent), reading);
   const bool recurring = !recurrenceId && hasRecurrence(vevent);
 
-  const std::set<Instant> starts =
-      recurring ? occurrenceStarts(vevent, dtstart, *start, reading) : std::set<Instant>{*start};
-  for (const Instant occurrence : starts) {
+  const std::expected<std::set<Instant>, OverBudget> starts =
+      recurring ? occurrenceStarts(vevent, dtstart, *start, duration, reading) : std::set<Instant>{*start};
+  if (!starts) return std::unexpected(starts.error());
+  for (const Instant occurrence : *starts) {
     if (occurrence >= reading.windowEnd || occurrence + duration <= reading.windowStart) continue;
     if (recurring && reading.replaced.contains({uid, occurrence})) continue;
     StoreEvent event = base;
@@ -137,6 +195,7 @@ void collect(icalcomponent* vevent, const Reading& reading, QList<StoreEvent>& e
     }
     events.append(std::move(event));
   }
+  return {};
 }
 
 icaltimezone* zoneNamed(const QString& name) {
@@ -146,12 +205,13 @@ icaltimezone* zoneNamed(const QString& name) {
 
 }  // namespace
 
-QList<StoreEvent> overlappingEvents(const QByteArray& icalendarText, const StoreCalendar& calendar, Instant windowStart,
-                                    Instant windowEnd) {
+std::optional<QList<StoreEvent>> overlappingEvents(const QByteArray& icalendarText, const StoreCalendar& calendar,
+                                                   Instant windowStart, Instant windowEnd, ExpansionBudget& budget) {
+  budget.startFile();
   const std::unique_ptr<icalcomponent, ComponentDeleter> root(icalparser_parse_string(icalendarText.constData()));
-  if (!root) return {};
+  if (!root) return QList<StoreEvent>();
   const QString localZoneName = currentTimeZoneIdentifier();
-  Reading reading{calendar, windowStart, windowEnd, zoneNamed(localZoneName), localZoneName, {}};
+  Reading reading{calendar, windowStart, windowEnd, zoneNamed(localZoneName), localZoneName, budget, {}};
 
   QList<icalcomponent*> vevents;
   if (icalcomponent_isa(root.get()) == ICAL_VEVENT_COMPONENT) {
@@ -168,7 +228,9 @@ QList<StoreEvent> overlappingEvents(const QByteArray& icalendarText, const Store
     }
   }
   QList<StoreEvent> events;
-  for (icalcomponent* vevent : vevents) collect(vevent, reading, events);
+  for (icalcomponent* vevent : vevents) {
+    if (!collect(vevent, reading, events)) return std::nullopt;
+  }
   return events;
 }
 

@@ -1,17 +1,21 @@
 #pragma once
 
+#include "calendar/ExpansionBudget.h"
 #include "core/EventStoreProviding.h"
 
 #include <QByteArray>
 #include <QList>
+
+#include <optional>
 
 namespace quorbel {
 
 // The events of one iCalendar text that overlap the window [start, end),
 // recurring events expanded into their occurrences there. Times without a
 // zone, and dates, count in the system's current zone. Text that cannot be
-// read gives no events; this never fails.
-QList<StoreEvent> overlappingEvents(const QByteArray& icalendarText, const StoreCalendar& calendar, Instant windowStart,
-                                    Instant windowEnd);
+// read gives no events. Rules are walked from the window on, drawing on the
+// budget; nothing when the file would need more than it has left.
+std::optional<QList<StoreEvent>> overlappingEvents(const QByteArray& icalendarText, const StoreCalendar& calendar,
+                                                   Instant windowStart, Instant windowEnd, ExpansionBudget& budget);
 
 }  // namespace quorbel
