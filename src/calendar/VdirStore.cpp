@@ -5,11 +5,11 @@
 #include "calendar/VdirEventText.h"
 #include "calendar/VdirLayout.h"
 #include "core/AtomicFile.h"
+#include "core/BoundedFileReading.h"
 #include "core/TextRules.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -36,13 +36,15 @@ std::optional<VdirCalendar> calendarWithIdentifier(const QString& root, const QS
   return std::nullopt;
 }
 
-QList<StoreEvent> eventsIn(const VdirCalendar& calendar, Instant start, Instant end) {
+QList<StoreEvent> eventsIn(const VdirCalendar& calendar, Instant start, Instant end, ExpansionBudget& budget) {
   QList<StoreEvent> events;
   const QDir folder(calendar.path);
   for (const QString& name : folder.entryList({QStringLiteral("*.ics")}, QDir::Files | QDir::Hidden, QDir::Name)) {
-    QFile file(folder.filePath(name));
-    if (file.size() > eventFileLimit || !file.open(QIODevice::ReadOnly)) continue;
-    events.append(overlappingEvents(file.readAll(), calendar.calendar, start, end));
+    // Only regular files: a link to a FIFO or a device must not stall the query.
+    const auto text = readRegularFile(folder.filePath(name), eventFileLimit);
+    if (!text) continue;
+    // A file over the budget is left out of this query; the others still answer.
+    if (auto found = overlappingEvents(*text, calendar.calendar, start, end, budget)) events.append(*found);
   }
   return events;
 }
@@ -90,12 +92,13 @@ QList<StoreCalendar> VdirStore::eventCalendars() const {
 
 QList<StoreEvent> VdirStore::events(const EventPredicate& predicate) const {
   QList<StoreEvent> events;
+  ExpansionBudget budget = ExpansionBudget::forQuery();
   for (const VdirCalendar& calendar : vdirCalendars(root_)) {
     const bool asked = !predicate.calendars || std::any_of(predicate.calendars->begin(), predicate.calendars->end(),
                                                            [&](const StoreCalendar& wanted) {
                                                              return wanted.identifier == calendar.calendar.identifier;
                                                            });
-    if (asked) events.append(eventsIn(calendar, predicate.start, predicate.end));
+    if (asked) events.append(eventsIn(calendar, predicate.start, predicate.end, budget));
   }
   return events;
 }

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <libical/ical.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <memory>
 
@@ -223,6 +225,29 @@ TEST_F(VdirStoreTest, ReadingExpandsRecurrencesAndSkipsWhatItCannotRead) {
   EXPECT_EQ(found[0].title, QStringLiteral("Standup"));
   EXPECT_EQ(found[0].start, march15 + 2 * 86'400 + 10 * 3600);
   EXPECT_EQ(found[0].timeZoneIdentifier, QStringLiteral("Europe/Berlin"));
+}
+
+TEST_F(VdirStoreTest, FilesThatWouldStallAQueryAreLeftOutAndTheOthersAnswer) {
+  // Synced from a shared calendar: rules of one occurrence per second.
+  QByteArray runaway = "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:r\r\nSUMMARY:Runaway\r\nDTSTART:20260310T120000Z\r\n";
+  for (int rule = 0; rule < 200; ++rule) runaway += "RRULE:FREQ=SECONDLY\r\n";
+  writeText(at(QStringLiteral("shared/a-runaway.ics")), runaway + "END:VEVENT\r\nEND:VCALENDAR\r\n");
+  writeText(at(QStringLiteral("shared/b-weekly.ics")),
+            "BEGIN:VCALENDAR\nBEGIN:VEVENT\nUID:w\nSUMMARY:Weekly\nDTSTART;TZID=Europe/Berlin:20200107T140000\n"
+            "DURATION:PT30M\nRRULE:FREQ=WEEKLY\nEND:VEVENT\nEND:VCALENDAR\n");
+  // Links to a FIFO nobody writes to and to a device without end.
+  const QString fifo = QDir(home.path()).filePath(QStringLiteral("fifo"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(fifo, at(QStringLiteral("shared/c-fifo.ics"))));
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), at(QStringLiteral("shared/d-zero.ics"))));
+  writeText(at(QStringLiteral("shared/e-single.ics")),
+            "BEGIN:VCALENDAR\nBEGIN:VEVENT\nUID:s\nSUMMARY:Single\nDTSTART:20260310T131500Z\n"
+            "DTEND:20260310T134500Z\nEND:VEVENT\nEND:VCALENDAR\n");
+
+  QStringList titles;
+  for (const StoreEvent& event : eventsOn(march10At1400Berlin, march10At1400Berlin + 3600)) titles.append(*event.title);
+  titles.sort();
+  EXPECT_EQ(titles, QStringList({QStringLiteral("Single"), QStringLiteral("Weekly")}));
 }
 
 TEST_F(VdirStoreTest, QueriesReadOnlyTheCalendarsAsked) {
