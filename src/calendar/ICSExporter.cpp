@@ -1,10 +1,9 @@
 #include "calendar/ICSExporter.h"
 
-#include "core/AtomicFile.h"
 #include "core/TemporaryDirectory.h"
 #include "core/TextRules.h"
 
-#include <QDir>
+#include <QDateTime>
 #include <QUuid>
 
 #include <unicode/calendar.h>
@@ -108,18 +107,13 @@ QString newEventUid() { return upperCaseUuid() + QStringLiteral("@quorbel.local"
 
 std::expected<QUrl, ICSExportError> ICSExporter::exportDraft(const EventDraft& draft) const {
   if (!draft.start) return std::unexpected(ICSError::missingStartDate);
-  const std::expected<QString, PlatformError> temporary = userTemporaryDirectory();
-  if (!temporary) return std::unexpected(temporary.error());
-  const QString folder = QDir(*temporary).filePath(QStringLiteral("Quorbel"));
-  if (!QDir().mkpath(folder)) {
-    return std::unexpected(PlatformError{QStringLiteral("The folder %1 could not be created.").arg(folder)});
-  }
-  const QString path =
-      QDir(folder).filePath(fileNameBase(draft.title) + QLatin1Char('-') + upperCaseUuid() + QStringLiteral(".ics"));
-  if (auto written = writeFileAtomically(path, icsText(draft, *draft.start).toUtf8()); !written) {
-    return std::unexpected(written.error());
-  }
-  return QUrl::fromLocalFile(path);
+  // The file carries the whole invitation: it is the user's alone.
+  const std::expected<QString, PlatformError> path =
+      writePrivateTemporaryFile(QStringLiteral("Quorbel"),
+                                fileNameBase(draft.title) + QLatin1Char('-') + upperCaseUuid() + QStringLiteral(".ics"),
+                                icsText(draft, *draft.start).toUtf8());
+  if (!path) return std::unexpected(path.error());
+  return QUrl::fromLocalFile(*path);
 }
 
 QString ICSExporter::icsText(const EventDraft& draft, Instant start) const {

@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -14,6 +16,56 @@ namespace {
 
 PlatformError refused(const QString& path, const QString& why) {
   return {QStringLiteral("The temporary folder %1 cannot be used: %2").arg(path, why)};
+}
+
+QString systemReason() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+struct Descriptor {
+  int value;
+  ~Descriptor() {
+    if (value >= 0) ::close(value);
+  }
+};
+
+// The session's runtime folder is not ours to repair, only to trust or pass by.
+bool isTrustedRuntimeFolder(const QString& path) {
+  struct stat status {};
+  return QDir::isAbsolutePath(path) && ::lstat(QFile::encodeName(path).constData(), &status) == 0 &&
+         S_ISDIR(status.st_mode) && status.st_uid == ::getuid() && (status.st_mode & 022) == 0;
+}
+
+// The subfolder, made or found, opened without following a link, the user's
+// own and closed to others.
+std::expected<int, PlatformError> openPrivateSubfolder(const QString& parent, const QString& name) {
+  const QString path = QDir(parent).filePath(name);
+  const Descriptor parentFolder{::open(QFile::encodeName(parent).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (parentFolder.value < 0) return std::unexpected(refused(parent, systemReason()));
+  const QByteArray native = QFile::encodeName(name);
+  if (::mkdirat(parentFolder.value, native.constData(), 0700) != 0 && errno != EEXIST) {
+    return std::unexpected(refused(path, systemReason()));
+  }
+  const int folder = ::openat(parentFolder.value, native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (folder < 0) return std::unexpected(refused(path, systemReason()));
+  Descriptor owned{folder};
+  struct stat status {};
+  if (::fstat(folder, &status) != 0) return std::unexpected(refused(path, systemReason()));
+  if (status.st_uid != ::getuid()) return std::unexpected(refused(path, QStringLiteral("it belongs to another user")));
+  if ((status.st_mode & 077) != 0 && ::fchmod(folder, 0700) != 0) {
+    return std::unexpected(refused(path, systemReason()));
+  }
+  owned.value = -1;
+  return folder;
+}
+
+bool writeAll(int file, const QByteArray& contents) {
+  qsizetype written = 0;
+  while (written < contents.size()) {
+    const ssize_t count = ::write(file, contents.constData() + written, static_cast<size_t>(contents.size() - written));
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    written += count;
+  }
+  return true;
 }
 
 }  // namespace
@@ -41,8 +93,30 @@ std::expected<QString, PlatformError> privateFolder(const QString& parent, const
 
 std::expected<QString, PlatformError> userTemporaryDirectory() {
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir()) return runtime;
+  if (!runtime.isEmpty() && isTrustedRuntimeFolder(runtime)) return runtime;
   return privateFolder(QDir::tempPath(), QStringLiteral("quorbel-%1").arg(::getuid()));
+}
+
+std::expected<QString, PlatformError> writePrivateTemporaryFile(const QString& folderName, const QString& fileName,
+                                                                const QByteArray& contents) {
+  const std::expected<QString, PlatformError> base = userTemporaryDirectory();
+  if (!base) return std::unexpected(base.error());
+  const std::expected<int, PlatformError> opened = openPrivateSubfolder(*base, folderName);
+  if (!opened) return std::unexpected(opened.error());
+  const Descriptor folder{*opened};
+  const QString path = QDir(QDir(*base).filePath(folderName)).filePath(fileName);
+  const QByteArray native = QFile::encodeName(fileName);
+  const Descriptor file{
+      ::openat(folder.value, native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)};
+  if (file.value < 0) {
+    return std::unexpected(PlatformError{QStringLiteral("%1 could not be written: %2").arg(path, systemReason())});
+  }
+  if (::fchmod(file.value, 0600) != 0 || !writeAll(file.value, contents)) {
+    const QString reason = systemReason();
+    ::unlinkat(folder.value, native.constData(), 0);
+    return std::unexpected(PlatformError{QStringLiteral("%1 could not be written: %2").arg(path, reason)});
+  }
+  return path;
 }
 
 }  // namespace quorbel

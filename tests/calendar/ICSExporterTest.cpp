@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <libical/ical.h>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 namespace quorbel {
@@ -170,6 +172,33 @@ TEST_F(ICSExporterTest, MissingStartFailsBeforeTouchingTheDisk) {
   EXPECT_EQ(exported.error(), ICSExportError(ICSError::missingStartDate));
   EXPECT_EQ(description(exported.error()), QStringLiteral("A start date is required before exporting an ICS file."));
   EXPECT_FALSE(QFileInfo::exists(exportFolder()));
+}
+
+mode_t modeOf(const QString& path) {
+  struct stat status {};
+  ::lstat(QFile::encodeName(path).constData(), &status);
+  return status.st_mode & 0777;
+}
+
+TEST_F(ICSExporterTest, ExportedFilesAreTheUsersAlone) {
+  ASSERT_TRUE(QDir().mkdir(exportFolder()));
+  ASSERT_EQ(::chmod(QFile::encodeName(exportFolder()).constData(), 0777), 0);
+  const mode_t mask = ::umask(0);
+  const auto exported = exporter.exportDraft(draftAt(march10At1400Berlin, QStringLiteral("Private")));
+  ::umask(mask);
+  ASSERT_TRUE(exported.has_value()) << description(exported.error()).toStdString();
+  EXPECT_EQ(modeOf(exported->toLocalFile()), 0600u);
+  EXPECT_EQ(modeOf(exportFolder()), 0700u);
+}
+
+TEST_F(ICSExporterTest, ALinkPlantedForTheFolderIsNotFollowed) {
+  // What another user could leave in a folder that was once open to all.
+  QTemporaryDir theirs;
+  ASSERT_TRUE(QFile::link(theirs.path(), exportFolder()));
+  const auto exported = exporter.exportDraft(draftAt(march10At1400Berlin, QStringLiteral("Salary talk")));
+  ASSERT_FALSE(exported.has_value());
+  EXPECT_TRUE(description(exported.error()).contains(exportFolder())) << description(exported.error()).toStdString();
+  EXPECT_TRUE(QDir(theirs.path()).isEmpty());
 }
 
 TEST_F(ICSExporterTest, AFolderThatCannotBeMadeIsReported) {

@@ -38,6 +38,25 @@ TEST_F(TemporaryDirectoryTest, TheSessionsRuntimeFolderComesFirst) {
   EXPECT_EQ(userTemporaryDirectory(), runtime.path());
 }
 
+TEST_F(TemporaryDirectoryTest, ARuntimeFolderOthersCanWriteIsPassedBy) {
+  QTemporaryDir runtime;
+  ASSERT_EQ(::chmod(QFile::encodeName(runtime.path()).constData(), 0777), 0);
+  qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+  EXPECT_EQ(userTemporaryDirectory(), privatePath());
+  // A link to a folder of the user's own is not the folder itself.
+  ASSERT_EQ(::chmod(QFile::encodeName(runtime.path()).constData(), 0700), 0);
+  const QString link = QDir(system.path()).filePath(QStringLiteral("runtime-link"));
+  ASSERT_TRUE(QFile::link(runtime.path(), link));
+  qputenv("XDG_RUNTIME_DIR", link.toUtf8());
+  EXPECT_EQ(userTemporaryDirectory(), privatePath());
+  qputenv("XDG_RUNTIME_DIR", "relative/folder");
+  EXPECT_EQ(userTemporaryDirectory(), privatePath());
+  // Only root can hand a folder to another user; elsewhere this part cannot run.
+  qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+  if (::chown(QFile::encodeName(runtime.path()).constData(), 65534, 65534) != 0) GTEST_SKIP();
+  EXPECT_EQ(userTemporaryDirectory(), privatePath());
+}
+
 TEST_F(TemporaryDirectoryTest, WithoutOneAPrivateFolderIsMadeAndClosedToOthers) {
   EXPECT_EQ(userTemporaryDirectory(), privatePath());
   EXPECT_EQ(modeOf(privatePath()), 0700u);
