@@ -37,12 +37,30 @@ function payload(components) {
   return { iso: date.toISOString(), values };
 }
 
+// A number with a unit abbreviation and nothing else, as chrono reads "7H" or
+// "2 d" for "in 7 hours" and "in 2 days" when dates lie ahead. Alone such a
+// token is a room, a building or a part number ("room 7H", "building 2D");
+// only "in", "for", "within" or "after" around it make it a span of time,
+// and then they are part of the match.
+const unitAbbreviation = "(?:s|secs?|m|mins?|h|hrs?|d|w|mo|mons?|mos|qtr|y|yrs?)";
+const compactUnitToken = new RegExp(
+  `^(?:(?:about|around|roughly|approximately|just)\\s*~?\\s*)?` +
+    `\\d+(?:\\.\\d+)?\\s{0,3}${unitAbbreviation}` +
+    `(?:\\s{0,5},?(?:\\s*and)?\\s{0,5}\\d+(?:\\.\\d+)?\\s{0,3}${unitAbbreviation})*$`,
+  "i",
+);
+
+function isCompactUnitSpan(result) {
+  return result.start.tags().has("result/relativeDate") && compactUnitToken.test(result.text.trim());
+}
+
 function parse(text, ref, tz) {
   const reference = { instant: new Date(ref), timezone: tz };
   // Invitations speak of coming events: a bare weekday is the next one.
   const results = chrono.parse(text, reference, { forwardDate: true });
   const answer = [];
   for (const result of results) {
+    if (isCompactUnitSpan(result)) continue;
     const start = payload(result.start);
     const end = result.end ? payload(result.end) : null;
     if (start !== null) answer.push({ index: result.index, text: result.text, start, end });

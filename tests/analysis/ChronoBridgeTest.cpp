@@ -121,5 +121,28 @@ TEST_F(ChronoBridgeTest, TextWithoutDatesGivesNothing) {
   EXPECT_EQ(bridge().lastError(), std::nullopt);
 }
 
+TEST_F(ChronoBridgeTest, CompactUnitTokensAreNoSpansOfTime) {
+  // Room and building codes, and random bytes read as text, are full of them.
+  for (const char* text : {"Meet in room 7H", "building 2D, east entrance", "Hall 3W and 12 m away", "at 14h"})
+    EXPECT_TRUE(parse(QString::fromUtf8(text)).isEmpty()) << text;
+  // With a word that makes them a span they still are one.
+  const struct {
+    const char* text;
+    const char* matched;
+    std::optional<Instant> start;  // where the span gives a time of day
+  } spans[] = {
+      {"Call me in 7h", "in 7h", mondayMorning + 7 * 3600},
+      {"back within 2d", "within 2d", std::nullopt},
+      {"we start 2h later", "2h later", mondayMorning + 2 * 3600},
+      {"ready in 3 days", "in 3 days", std::nullopt},
+  };
+  for (const auto& span : spans) {
+    const QList<ChronoParseCandidate> candidates = parse(QString::fromUtf8(span.text));
+    ASSERT_EQ(candidates.size(), 1) << span.text;
+    EXPECT_EQ(candidates[0].matchedText, QString::fromUtf8(span.matched));
+    if (span.start) EXPECT_EQ(candidates[0].startDate, *span.start) << span.text;
+  }
+}
+
 }  // namespace
 }  // namespace quorbel
