@@ -15,7 +15,7 @@ EmailMessage parseEmailFile(const QByteArray& bytes, const QString& filePath) {
 QStringList recognizeAttachmentTexts(const QList<EmailImageAttachment>& attachments, TextRecognizing& recognizer) {
   QStringList texts;
   for (const EmailImageAttachment& attachment : attachments) {
-    const std::optional<QImage> image = imageFromData(attachment.data);
+    const auto image = imageFromData(attachment.data);
     if (!image) continue;
     const OCRResult recognition = recognizer.recognizeText(*image).result();
     if (!recognition) continue;

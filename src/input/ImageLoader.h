@@ -4,10 +4,11 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <expected>
-#include <optional>
+#include <variant>
 
 namespace quorbel {
 
@@ -15,9 +16,23 @@ namespace quorbel {
 // in one fixed pixel format, whatever the source's format.
 QImage redrawnCopy(const QImage& source);
 
-// The redrawn copy of the image encoded in the data, in any format Qt reads;
-// nothing when the data holds no image.
-std::optional<QImage> imageFromData(const QByteArray& data);
+// Data in which Qt finds no image.
+struct NotAnImage {
+  bool operator==(const NotAnImage&) const = default;
+};
+
+// An image whose header reads well but whose redrawn copy would take more
+// memory than the decoder allows, with its size as the header gives it.
+struct ImageTooLarge {
+  QSize pixels;
+
+  bool operator==(const ImageTooLarge&) const = default;
+};
+
+using ImageDecodingFailure = std::variant<NotAnImage, ImageTooLarge>;
+
+// The redrawn copy of the image encoded in the data, in any format Qt reads.
+std::expected<QImage, ImageDecodingFailure> imageFromData(const QByteArray& data);
 
 // Supplies the images that text recognition reads.
 class ImageLoader {
