@@ -1,4 +1,5 @@
 #include "LocalHttpServer.h"
+#include "links/HttpProbe.h"
 #include "links/NetworkMeetingLinkResolver.h"
 
 #include <gtest/gtest.h>
@@ -110,18 +111,51 @@ TEST_F(NetworkMeetingLinkResolverTest, ServerThatNeverAnswersTimesOut) {
   EXPECT_EQ(requests[1].method, "GET");
 }
 
-TEST_F(NetworkMeetingLinkResolverTest, RedirectsLeaveOnlyForWebLinksWithoutCredentials) {
+TEST_F(NetworkMeetingLinkResolverTest, OnlyWebLinksAreSpokenAlsoAfterRedirects) {
+  // A listener where an FTP client would connect: it must never see one.
+  LocalHttpServer ftpTarget;
+  const std::string ftpAddress = "ftp://" + ftpTarget.url("/zoom.us/j/1").substr(7);
+  server.route("/to-ftp", redirectTo(ftpAddress));
   server.route("/to-file", redirectTo("file:///etc/zoom.us/"));
-  server.route("/to-credentials", redirectTo("http://ana:secret@127.0.0.1:1/zoom.us/"));
-  server.route("/to-relative-credentials", redirectTo("//ana:secret@127.0.0.1/zoom.us/"));
 
-  for (const char* target : {"/to-file", "/to-credentials", "/to-relative-credentials"})
+  for (const char* target : {"/to-ftp", "/to-file"}) EXPECT_EQ(resolve(server.url(target)), std::nullopt) << target;
+  EXPECT_EQ(probeFinalAddress(*urlOf(ftpAddress), 4.0, publicOrTestServer), std::nullopt);
+  EXPECT_EQ(ftpTarget.connectionCount(), 0);
+}
+
+TEST_F(NetworkMeetingLinkResolverTest, RedirectsCarryingCredentialsAreNotFollowed) {
+  // Were they followed, the landing page would answer and make them a meeting link.
+  server.route("/room/zoom.us/j/7", {200, {}, {}, false});
+  const std::string authority = server.url("").substr(7);
+  server.route("/to-credentials", redirectTo("http://ana:secret@" + authority + "/room/zoom.us/j/7"));
+  server.route("/to-relative-credentials", redirectTo("//ana:secret@" + authority + "/room/zoom.us/j/7"));
+  server.route("/to-user", redirectTo("http://ana@" + authority + "/room/zoom.us/j/7"));
+
+  for (const char* target : {"/to-credentials", "/to-relative-credentials", "/to-user"})
     EXPECT_EQ(resolve(server.url(target)), std::nullopt) << target;
-  EXPECT_EQ(server.requests().size(), 6u);
   // A link with credentials of its own is not requested at all.
-  const std::string withCredentials = "http://ana:secret@" + server.url("/x").substr(7);
-  EXPECT_EQ(resolve(withCredentials), std::nullopt);
-  EXPECT_EQ(server.requests().size(), 6u);
+  EXPECT_EQ(resolve("http://ana:secret@" + authority + "/x"), std::nullopt);
+  for (const RecordedRequest& request : server.requests()) {
+    EXPECT_NE(request.target, "/room/zoom.us/j/7");
+    EXPECT_NE(request.target, "/x");
+    EXPECT_FALSE(request.headers.contains("authorization"));
+  }
+}
+
+TEST_F(NetworkMeetingLinkResolverTest, ProxiesFromTheEnvironmentAreNotUsed) {
+  LocalHttpServer proxy;
+  const std::string proxyAddress = proxy.url("");
+  const char* variables[] = {"http_proxy", "HTTPS_PROXY", "https_proxy", "ALL_PROXY", "all_proxy"};
+  for (const char* variable : variables) qputenv(variable, QByteArray::fromStdString(proxyAddress));
+  server.route("/short", redirectTo("/room/zoom.us/j/8"));
+  server.route("/room/zoom.us/j/8", {200, {}, {}, false});
+
+  // A name that resolves nowhere reaches a proxy only, and a proxy would hide
+  // the real destination from the address rule.
+  EXPECT_EQ(resolve("http://meeting.invalid/go"), std::nullopt);
+  EXPECT_EQ(resolve(server.url("/short")), urlOf(server.url("/room/zoom.us/j/8")));
+  for (const char* variable : variables) qunsetenv(variable);
+  EXPECT_EQ(proxy.connectionCount(), 0);
 }
 
 TEST_F(NetworkMeetingLinkResolverTest, ShippedRuleReachesNoLoopbackAddress) {
