@@ -20,12 +20,18 @@ QString description(CommandLineError error) {
       return QStringLiteral("unexpected argument");
     case CommandLineError::unreadableFile:
       return QStringLiteral("could not be read");
+    case CommandLineError::notRegularFile:
+      return QStringLiteral("is not a regular file");
+    case CommandLineError::tooLarge:
+      return QStringLiteral("is too large");
     case CommandLineError::unsupportedFile:
       return QStringLiteral("is neither text, an image nor an e-mail message");
     case CommandLineError::undecodableText:
       return QStringLiteral("is not UTF-8 text");
     case CommandLineError::undecodableImage:
       return QStringLiteral("is not an image that can be decoded");
+    case CommandLineError::imageTooLarge:
+      return QStringLiteral("is an image too large to decode");
     case CommandLineError::unreadableEmail:
       return QStringLiteral("Could not read email");
   }

@@ -14,9 +14,12 @@ enum class CommandLineError {
   noInputs,
   unexpectedArgument,
   unreadableFile,
+  notRegularFile,
+  tooLarge,
   unsupportedFile,
   undecodableText,
   undecodableImage,
+  imageTooLarge,
   unreadableEmail,
 };
 

@@ -1,13 +1,17 @@
 #include "app/SourceFile.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "core/BoundedFileReading.h"
+
 #include <QMimeDatabase>
 #include <QStringDecoder>
 
 namespace quorbel {
 
 namespace {
+
+// Far above any invitation; they keep a stray disk image or log from filling memory.
+constexpr qint64 textLimit = 64 * 1024 * 1024;
+constexpr qint64 fileLimit = 256 * 1024 * 1024;  // e-mail messages, and images before decoding
 
 bool isEmailType(const QMimeType& type) { return type.inherits(QStringLiteral("message/rfc822")); }
 
@@ -28,20 +32,35 @@ CommandLineProblem readingProblem(const QString& name, const QString& reason) {
   return {name, CommandLineError::unreadableFile};
 }
 
+CommandLineProblem tooLarge(const QString& name, const QString& what, qint64 limit) {
+  return {name, CommandLineError::tooLarge, QStringLiteral("%1 may have at most %2").arg(what, megabytes(limit))};
+}
+
+CommandLineProblem failureProblem(const QString& name, const FileReadFailure& failure) {
+  switch (failure.failureCase) {
+    case FileReadFailure::Case::notRegularFile:
+      return {name, CommandLineError::notRegularFile};
+    case FileReadFailure::Case::tooLarge:
+      return tooLarge(name, name == u"-" ? QStringLiteral("a text") : QStringLiteral("a file"),
+                      name == u"-" ? textLimit : fileLimit);
+    case FileReadFailure::Case::unreadable:
+      break;
+  }
+  return readingProblem(name, failure.reason);
+}
+
 }  // namespace
 
 std::expected<SourceFile, CommandLineProblem> readSourceFile(const QString& name) {
   const bool standardInput = name == u"-";
-  QFile file(standardInput ? QString() : name);
-  if (!standardInput && QFileInfo(name).isDir())
-    return std::unexpected(readingProblem(name, QStringLiteral("Is a directory")));
-  const bool opened = standardInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
-  const QByteArray bytes = opened ? file.readAll() : QByteArray();
-  if (!opened || file.error() != QFileDevice::NoError) return std::unexpected(readingProblem(name, file.errorString()));
-  if (standardInput) return SourceFile{name, bytes, SourceKind::text};
-  const auto kind = kindOf(name, bytes);
+  const auto bytes = standardInput ? readStandardInput(textLimit) : readRegularFile(name, fileLimit);
+  if (!bytes) return std::unexpected(failureProblem(name, bytes.error()));
+  if (standardInput) return SourceFile{name, *bytes, SourceKind::text};
+  const auto kind = kindOf(name, *bytes);
   if (!kind) return std::unexpected(CommandLineProblem{name, kind.error()});
-  return SourceFile{name, bytes, *kind};
+  if (*kind == SourceKind::text && bytes->size() > textLimit)
+    return std::unexpected(tooLarge(name, QStringLiteral("a text"), textLimit));
+  return SourceFile{name, *bytes, *kind};
 }
 
 std::expected<QString, CommandLineError> decodedText(const QByteArray& bytes) {

@@ -16,7 +16,12 @@ std::expected<Extraction, CommandLineProblem> extractFromSource(const SourceFile
       return extractFromText(*text, context);
     }
     case SourceKind::image: {
-      const std::optional<QImage> image = imageFromData(source.bytes);
+      const auto image = imageFromData(source.bytes);
+      if (const auto* tooLarge = image ? nullptr : std::get_if<ImageTooLarge>(&image.error())) {
+        const QString size =
+            QStringLiteral("%1 × %2 pixels").arg(tooLarge->pixels.width()).arg(tooLarge->pixels.height());
+        return std::unexpected(CommandLineProblem{source.name, CommandLineError::imageTooLarge, size});
+      }
       if (!image) return std::unexpected(CommandLineProblem{source.name, CommandLineError::undecodableImage});
       return extractFromRecognition(OCRService().recognizeText(*image).result(), context);
     }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace quorbel {
 namespace {
 
@@ -101,6 +103,34 @@ TEST(QuorbelExtractTest, FailingInputsAreReportedAndTheOthersStillProcessed) {
                 u"quorbel extract: "_qs + testData + u"/latin1.txt: is not UTF-8 text"_qs,
                 u"quorbel extract: "_qs + folder.path() + u": could not be read"_qs,
             }));
+}
+
+TEST(QuorbelExtractTest, InputsThatWouldBlockOrFillMemoryAreRefusedInOneLine) {
+  QTemporaryDir folder;
+  const QString fifo = folder.filePath(u"invitation.txt"_qs);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString big = folder.filePath(u"big.txt"_qs);
+  const QByteArray overLimit(64 * 1024 * 1024 + 1, 'a');
+  QFile bigFile(big);
+  ASSERT_TRUE(bigFile.open(QIODevice::WriteOnly));
+  ASSERT_EQ(bigFile.write(overLimit), overLimit.size());
+  bigFile.close();
+  const QString oversized = testData + u"/oversized.png"_qs;
+
+  const Outcome run = runExtract({fifo, u"/dev/zero"_qs, big, oversized, sample});
+  EXPECT_EQ(run.status, 2);
+  ASSERT_EQ(run.results.size(), 1);
+  EXPECT_EQ(run.errors,
+            (QStringList{
+                u"quorbel extract: "_qs + fifo + u": is not a regular file"_qs,
+                u"quorbel extract: /dev/zero: is not a regular file"_qs,
+                u"quorbel extract: "_qs + big + u": is too large: a text may have at most 64 MB"_qs,
+                u"quorbel extract: "_qs + oversized + u": is an image too large to decode: 17000 × 17000 pixels"_qs,
+            }));
+
+  const Outcome piped = runExtract({u"-"_qs}, overLimit);
+  EXPECT_EQ(piped.status, 2);
+  EXPECT_EQ(piped.errors, QStringList{u"quorbel extract: -: is too large: a text may have at most 64 MB"_qs});
 }
 
 TEST(QuorbelExtractTest, BadOptionsAreNamedAndNothingIsProcessed) {
