@@ -149,7 +149,7 @@ std::expected<std::optional<QImage>, ImageLoaderError> DropInputLoader::loadPast
   // Types Qt does not decode by itself, and sources whose first type is broken.
   for (const QString& format : data.formats()) {
     if (!isImageType(format)) continue;
-    if (std::optional<QImage> image = imageFromData(data.data(format))) return *image;
+    if (const auto image = imageFromData(data.data(format))) return *image;
   }
   return std::nullopt;
 }
