@@ -28,8 +28,13 @@ Extraction extractFromDocument(OCRDocument document, const ExtractionContext& co
 Extraction extractFromText(const QString& text, const ExtractionContext& context) {
   const qsizetype analysed = analysedLength(text);
   if (analysed == text.size()) return extractFromDocument(documentFromText(text), context);
-  Extraction extraction = extractFromDocument(documentFromText(text.first(analysed)), context);
-  extraction.draft.notes += text.sliced(analysed);
+  const QString analysedText = text.first(analysed);
+  Extraction extraction = extractFromDocument(documentFromText(analysedText), context);
+  // Notes that are the analysed text share the whole text rather than copy it.
+  if (extraction.draft.notes == analysedText)
+    extraction.draft.notes = text;
+  else
+    extraction.draft.notes += text.sliced(analysed);
   extraction.document = documentFromText(text);
   return extraction;
 }

@@ -42,11 +42,16 @@ OCRDocument documentFromCandidates(const QList<OCRTextCandidate>& candidates) {
 
 OCRDocument documentFromText(const QString& text) {
   OCRDocument document;
-  const QStringList pieces = splitAtEachNewline(text);
-  for (qsizetype position = 0; position < pieces.size(); ++position) {
-    const QString line = trimmed(pieces.at(position));
-    if (line.isEmpty()) continue;
-    document.lines.append({line, {0, 0, 1, 0}, 1.0f, static_cast<int>(position)});
+  // Piece by piece rather than through a list of them all, which would hold a
+  // second copy of a long text.
+  int position = 0;
+  qsizetype pieceStart = 0;
+  for (qsizetype i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && !isNewline(text.at(i))) continue;
+    const QString line = trimmed(text.mid(pieceStart, i - pieceStart));
+    if (!line.isEmpty()) document.lines.append({line, {0, 0, 1, 0}, 1.0f, position});
+    ++position;
+    pieceStart = i + 1;
   }
   document.rawText = text;
   document.averageConfidence = document.lines.isEmpty() ? 0.0f : 1.0f;
