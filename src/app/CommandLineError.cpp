@@ -25,7 +25,7 @@ QString description(CommandLineError error) {
     case CommandLineError::tooLarge:
       return QStringLiteral("is too large");
     case CommandLineError::unsupportedFile:
-      return QStringLiteral("is neither text, an image nor an e-mail message");
+      return QStringLiteral("is neither text, an image, a PDF document nor an e-mail message");
     case CommandLineError::undecodableText:
       return QStringLiteral("is not UTF-8 text");
     case CommandLineError::undecodableImage:
@@ -34,6 +34,8 @@ QString description(CommandLineError error) {
       return QStringLiteral("is an image too large to decode");
     case CommandLineError::unreadableEmail:
       return QStringLiteral("Could not read email");
+    case CommandLineError::unreadableDocument:
+      return QStringLiteral("is not a PDF document that can be read");
   }
   return {};
 }

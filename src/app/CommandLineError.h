@@ -21,6 +21,7 @@ enum class CommandLineError {
   undecodableImage,
   imageTooLarge,
   unreadableEmail,
+  unreadableDocument,
 };
 
 QString description(CommandLineError error);

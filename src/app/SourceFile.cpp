@@ -20,6 +20,7 @@ std::expected<SourceKind, CommandLineError> kindOf(const QString& name, const QB
   const QMimeType type = QMimeDatabase().mimeTypeForFileNameAndData(name, bytes);
   if (type.name().startsWith(u"image/")) return SourceKind::image;
   if (isEmailType(type)) return SourceKind::email;
+  if (type.inherits(QStringLiteral("application/pdf"))) return SourceKind::document;
   if (type.inherits(QStringLiteral("text/plain"))) return SourceKind::text;
   return std::unexpected(CommandLineError::unsupportedFile);
 }

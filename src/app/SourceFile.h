@@ -10,7 +10,7 @@
 
 namespace quorbel {
 
-enum class SourceKind { text, image, email };
+enum class SourceKind { text, image, email, document };
 
 // One input of the command line, read whole.
 struct SourceFile {

@@ -29,6 +29,15 @@ std::expected<Extraction, CommandLineProblem> extractFromSource(const SourceFile
       OCRService recognizer;
       return extractFromEmail(parseEmailFile(source.bytes, source.name), recognizer, context);
     }
+    case SourceKind::document: {
+      OCRService recognizer;
+      auto extraction = extractFromPdf(source.bytes, recognizer, context);
+      if (!extraction) {
+        return std::unexpected(
+            CommandLineProblem{source.name, CommandLineError::unreadableDocument, description(extraction.error())});
+      }
+      return std::move(*extraction);
+    }
   }
   return std::unexpected(CommandLineProblem{source.name, CommandLineError::unsupportedFile});
 }

@@ -2,6 +2,7 @@
 
 #include "coordination/ExtractionServices.h"
 #include "core/TextRules.h"
+#include "email/PdfPages.h"
 #include "input/ImageLoader.h"
 
 #include <QFileInfo>
@@ -24,6 +25,46 @@ QStringList recognizeAttachmentTexts(const QList<EmailImageAttachment>& attachme
   return texts;
 }
 
+namespace {
+
+std::optional<QString> recognizedText(const QImage& image, TextRecognizing& recognizer) {
+  const OCRResult recognition = recognizer.recognizeText(image).result();
+  if (!recognition) return std::nullopt;
+  if (QString text = trimmed(recognition->rawText); !text.isEmpty()) return text;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::expected<QString, PdfError> readPdfText(const QByteArray& data, TextRecognizing& recognizer) {
+  const auto pages = readPdfPages(data);
+  if (!pages) return std::unexpected(pages.error());
+  QStringList texts;
+  for (const PdfPage& page : *pages) {
+    if (const auto* text = std::get_if<QString>(&page)) {
+      texts.append(trimmed(*text));
+    } else if (const auto recognized = recognizedText(std::get<QImage>(page), recognizer)) {
+      texts.append(*recognized);
+    }
+  }
+  return texts.join(u"\n\n");
+}
+
+QStringList readDocumentTexts(const QList<QByteArray>& pdfs, TextRecognizing& recognizer) {
+  QStringList texts;
+  for (const QByteArray& pdf : pdfs) {
+    if (const auto text = readPdfText(pdf, recognizer); text && !text->isEmpty()) texts.append(*text);
+  }
+  return texts;
+}
+
+std::expected<Extraction, PdfError> extractFromPdf(const QByteArray& data, TextRecognizing& recognizer,
+                                                   const ExtractionContext& context) {
+  const auto text = readPdfText(data, recognizer);
+  if (!text) return std::unexpected(text.error());
+  return extractFromText(*text, context);
+}
+
 void applySubjectTitleRule(EventDraft& draft, const EmailMessage& message) {
   const QString subject = trimmed(message.cleanedSubject());
   if (subject.isEmpty()) return;
@@ -34,11 +75,53 @@ void applySubjectTitleRule(EventDraft& draft, const EmailMessage& message) {
   draft.sources[EventField::title] = FieldSource::heuristic(QStringLiteral("email subject"), subject);
 }
 
+namespace {
+
+// Fills what the draft of the new text lacks from the draft of the whole
+// thread.
+void fillFromThread(EventDraft& draft, const EventDraft& thread) {
+  const auto take = [&](EventField field) {
+    if (const auto source = thread.sources.find(field); source != thread.sources.end()) {
+      draft.sources[field] = source->second;
+    }
+  };
+  if (!draft.start && thread.start) {
+    draft.start = thread.start;
+    draft.end = thread.end;
+    draft.allDay = thread.allDay;
+    draft.alternatives = thread.alternatives;
+    for (const EventField field : {EventField::start, EventField::end, EventField::allDay}) take(field);
+  }
+  if (!draft.location && thread.location) {
+    draft.location = thread.location;
+    take(EventField::location);
+  }
+  if (!draft.url && thread.url) {
+    draft.url = thread.url;
+    take(EventField::url);
+  }
+  draft.notes = thread.notes;
+}
+
+}  // namespace
+
 Extraction extractFromEmail(const EmailMessage& message, TextRecognizing& recognizer,
                             const ExtractionContext& context) {
   const QStringList imageTexts = recognizeAttachmentTexts(message.imageAttachments, recognizer);
-  Extraction extraction = extractFromText(message.eventSourceText(imageTexts), context);
+  const QStringList documentTexts = readDocumentTexts(message.pdfAttachments, recognizer);
+  ExtractionContext sent = context;
+  if (const auto instant = message.sentInstant(); instant && *instant <= context.now) sent.now = *instant;
+
+  Extraction extraction = extractFromText(message.eventSourceText(imageTexts, documentTexts), sent);
+  if (!message.quotedHistory.isEmpty()) {
+    EmailMessage ownText = message;
+    ownText.quotedHistory.clear();
+    Extraction own = extractFromText(ownText.eventSourceText(imageTexts, documentTexts), sent);
+    fillFromThread(own.draft, extraction.draft);
+    extraction.draft = std::move(own.draft);
+  }
   applySubjectTitleRule(extraction.draft, message);
+  if (!message.statedEvents.isEmpty()) applyStatedEvent(extraction.draft, message.statedEvents.first());
   return extraction;
 }
 

@@ -49,7 +49,7 @@ QString EmailMessage::cleanedSubject() const {
   }
 }
 
-QString EmailMessage::eventSourceText(const QStringList& imageTexts) const {
+QString EmailMessage::eventSourceText(const QStringList& imageTexts, const QStringList& documentTexts) const {
   QStringList sections;
   if (const QString subjectText = cleanedSubject(); !subjectText.isEmpty()) sections.append(subjectText);
   if (from && !trimmed(*from).isEmpty()) sections.append(QStringLiteral("From: ") + *from);
@@ -58,11 +58,17 @@ QString EmailMessage::eventSourceText(const QStringList& imageTexts) const {
   QStringList unshownLinks;
   for (const QUrl& link : links) {
     const QString absolute = absoluteString(link);
-    if (!shownText.contains(lowercased(absolute))) unshownLinks.append(absolute);
+    if (shownText.contains(lowercased(absolute))) continue;
+    // The link's words stand on its line, where link selection weighs them.
+    const QString words = linkTexts.value(absolute);
+    unshownLinks.append(words.isEmpty() || words.contains(absolute) ? absolute : words + u": "_s + absolute);
   }
   if (!unshownLinks.isEmpty()) sections.append(unshownLinks.join(u'\n'));
   const QString imageText = joinTrimmedNonEmpty(imageTexts, u"\n\n");
   if (!imageText.isEmpty()) sections.append(QStringLiteral("Image text:\n") + imageText);
+  const QString documentText = joinTrimmedNonEmpty(documentTexts, u"\n\n");
+  if (!documentText.isEmpty()) sections.append(QStringLiteral("Document text:\n") + documentText);
+  if (!trimmed(quotedHistory).isEmpty()) sections.append(QStringLiteral("Earlier messages:\n") + quotedHistory);
   return joinTrimmedNonEmpty(sections, u"\n\n");
 }
 

@@ -1,14 +1,22 @@
 #include "email/EmailMessage.h"
 
+#include "core/IcuRegex.h"
 #include "core/TextRules.h"
+#include "email/AnchorTexts.h"
+#include "email/CalendarPartReader.h"
+#include "email/CharacterReferences.h"
+#include "email/EventMarkupReader.h"
 #include "email/HeaderBlock.h"
 #include "email/HeaderParameters.h"
 #include "email/HtmlToText.h"
 #include "email/LinkExtraction.h"
+#include "email/MessageThread.h"
 #include "email/MultipartSplitting.h"
 #include "email/TextDecoding.h"
 #include "email/TextSections.h"
 #include "email/TransferDecoding.h"
+
+#include <QDateTime>
 
 #include <utility>
 
@@ -34,6 +42,21 @@ struct MessageContent {
   QStringList convertedHtmlTexts;
   QStringList rawHtmlTexts;
   QList<EmailImageAttachment> imageAttachments;
+  QList<QByteArray> pdfAttachments;
+  QList<StatedEvent> calendarEvents;
+  QList<StatedEvent> markupEvents;
+  QHash<QString, QString> linkTexts;
+
+  // What an attached message holds besides its text.
+  void adopt(MessageContent&& nested) {
+    imageAttachments.append(std::move(nested.imageAttachments));
+    pdfAttachments.append(std::move(nested.pdfAttachments));
+    calendarEvents.append(std::move(nested.calendarEvents));
+    markupEvents.append(std::move(nested.markupEvents));
+    for (auto link = nested.linkTexts.cbegin(); link != nested.linkTexts.cend(); ++link) {
+      if (!linkTexts.contains(link.key())) linkTexts.insert(link.key(), link.value());
+    }
+  }
 
   QString bodyText() const {
     return joinTrimmedNonEmpty(plainTexts.isEmpty() ? convertedHtmlTexts : plainTexts, u"\n\n");
@@ -52,6 +75,26 @@ std::optional<QString> attachmentFilename(const HeaderFields& fields, const Head
   return decodeHeaderValue(field(fields, u"content-id"_s));
 }
 
+// "type/subtype" as RFC 2045 writes it; anything else is read as text/plain.
+bool isMediaType(const QString& value) {
+  static const std::optional<IcuRegex> mediaType =
+      IcuRegex::compile(QStringLiteral("^[a-z0-9!#$&^_.+-]+/[a-z0-9!#$&^_.+-]+$"));
+  return mediaType && mediaType->contains(value);
+}
+
+bool hasExtension(const std::optional<QString>& filename, QStringView extension) {
+  return filename && filename->endsWith(extension, Qt::CaseInsensitive);
+}
+
+bool isCalendarPart(const QString& type, const std::optional<QString>& filename) {
+  return type == u"text/calendar" || type == u"application/ics" ||
+         (type == u"application/octet-stream" && hasExtension(filename, u".ics"));
+}
+
+bool isPdfPart(const QString& type, const std::optional<QString>& filename) {
+  return type == u"application/pdf" || (type == u"application/octet-stream" && hasExtension(filename, u".pdf"));
+}
+
 struct MessageParts {
   HeaderFields fields;
   MessageContent content;
@@ -66,8 +109,8 @@ MessageParts readMessage(const QByteArray& data, int depth);
 // their ancestors' copies.
 void walkPart(const HeaderFields& fields, QByteArray body, int depth, MessageContent& content) {
   if (depth > EmailMessage::maximumNestingDepth) return;
-  const HeaderParameters contentType =
-      parseHeaderParameters(field(fields, u"content-type"_s).value_or(u"text/plain"_s));
+  HeaderParameters contentType = parseHeaderParameters(field(fields, u"content-type"_s).value_or(u"text/plain"_s));
+  if (!isMediaType(contentType.value)) contentType.value = u"text/plain"_s;
   const QString& type = contentType.value;
   if (type.startsWith(u"multipart/") && contentType.parameters.contains(u"boundary"_s)) {
     QList<QByteArray> parts = splitMultipart(body, contentType.parameters.value(u"boundary"_s));
@@ -90,13 +133,26 @@ void walkPart(const HeaderFields& fields, QByteArray body, int depth, MessageCon
     if (!text.isEmpty()) content.convertedHtmlTexts.append(text);
     // Attribute values escape "&" too: a link in an href has its references decoded.
     content.rawHtmlTexts.append(decodeCharacterReferences(html));
+    if (auto event = readEventMarkup(html)) content.markupEvents.append(std::move(*event));
+    const QHash<QString, QString> words = anchorTexts(html);
+    for (auto link = words.cbegin(); link != words.cend(); ++link) {
+      if (!content.linkTexts.contains(link.key())) content.linkTexts.insert(link.key(), link.value());
+    }
   } else if (type.startsWith(u"image/")) {
     if (!decoded.isEmpty()) content.imageAttachments.append({attachmentFilename(fields, contentType), type, decoded});
+  } else if (isCalendarPart(type, attachmentFilename(fields, contentType))) {
+    if (auto event = readCalendarPart(decodeText(decoded, charset).toUtf8())) {
+      content.calendarEvents.append(std::move(*event));
+    }
+  } else if (isPdfPart(type, attachmentFilename(fields, contentType))) {
+    if (!decoded.isEmpty()) content.pdfAttachments.append(decoded);
   } else if (type == u"message/rfc822") {
-    // Only the body text and the images of an attached message are used.
+    // An attached message reads like a forwarded one: its subject, then its body.
     MessageParts nested = readMessage(decoded, depth + 1);
-    if (!nested.bodyText.isEmpty()) content.plainTexts.append(nested.bodyText);
-    content.imageAttachments.append(std::move(nested.content.imageAttachments));
+    const QString subject = decodeHeaderValue(field(nested.fields, u"subject"_s)).value_or(QString());
+    const QString text = joinTrimmedNonEmpty({subject, nested.bodyText}, u"\n\n");
+    if (!text.isEmpty()) content.plainTexts.append(text);
+    content.adopt(std::move(nested.content));
   }
 }
 
@@ -117,15 +173,36 @@ MessageParts readMessage(const QByteArray& data, int depth) {
 EmailMessage EmailMessage::parse(const QByteArray& data, const QString& fallbackSubject,
                                  const LinkDetecting& detector) {
   MessageParts read = readMessage(data, 0);
-  const MessageContent& content = read.content;
+  MessageContent& content = read.content;
   // Links that only the HTML markup holds are found as well.
   const QString linkText = (QStringList{read.bodyText} + content.convertedHtmlTexts + content.rawHtmlTexts).join(u'\n');
-  return {decodeHeaderValue(field(read.fields, u"subject"_s)).value_or(fallbackSubject),
-          decodeHeaderValue(field(read.fields, u"from"_s)),
-          decodeHeaderValue(field(read.fields, u"date"_s)),
-          read.bodyText,
-          extractWebLinks(linkText, detector),
-          std::move(read.content.imageAttachments)};
+  EmailMessage message;
+  message.subject = decodeHeaderValue(field(read.fields, u"subject"_s)).value_or(fallbackSubject);
+  message.from = decodeHeaderValue(field(read.fields, u"from"_s));
+  message.sentDate = decodeHeaderValue(field(read.fields, u"date"_s));
+  MessageThread thread = splitMessageThread(read.bodyText, message.subject);
+  message.bodyText = std::move(thread.ownText);
+  message.quotedHistory = std::move(thread.quotedHistory);
+  message.links = extractWebLinks(linkText, detector);
+  message.linkTexts = std::move(content.linkTexts);
+  message.imageAttachments = std::move(content.imageAttachments);
+  message.pdfAttachments = std::move(content.pdfAttachments);
+  message.statedEvents = std::move(content.calendarEvents) + std::move(content.markupEvents);
+  // An invitation that is only a calendar part tells its text in the description.
+  if (trimmed(message.bodyText).isEmpty() && !message.statedEvents.isEmpty()) {
+    message.bodyText = trimmed(withLineFeeds(message.statedEvents.first().description));
+  }
+  return message;
+}
+
+std::optional<Instant> EmailMessage::sentInstant() const {
+  if (!sentDate) return std::nullopt;
+  // Comments such as "(EST)" and "(UTC)" are not part of the date.
+  static const std::optional<IcuRegex> comment = IcuRegex::compile(QStringLiteral("\\([^()]*\\)"));
+  const QString text = comment ? comment->replaceAll(*sentDate, QString()) : *sentDate;
+  const QDateTime sent = QDateTime::fromString(text.simplified(), Qt::RFC2822Date);
+  if (!sent.isValid()) return std::nullopt;
+  return static_cast<Instant>(sent.toSecsSinceEpoch());
 }
 
 }  // namespace quorbel

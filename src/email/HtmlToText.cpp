@@ -2,6 +2,7 @@
 
 #include "core/IcuRegex.h"
 #include "core/TextRules.h"
+#include "email/CharacterReferences.h"
 
 #include <QStringList>
 
@@ -74,21 +75,6 @@ QString replacePattern(const QString& text, const std::optional<IcuRegex>& regex
 
 }  // namespace
 
-QString decodeCharacterReferences(QString text) {
-  // "&amp;" last, so an escaped reference such as "&amp;lt;" stays as written.
-  static const std::array<std::pair<QString, QString>, 7> references{{
-      {QStringLiteral("&nbsp;"), QStringLiteral(" ")},
-      {QStringLiteral("&lt;"), QStringLiteral("<")},
-      {QStringLiteral("&gt;"), QStringLiteral(">")},
-      {QStringLiteral("&quot;"), QStringLiteral("\"")},
-      {QStringLiteral("&#39;"), QStringLiteral("'")},
-      {QStringLiteral("&apos;"), QStringLiteral("'")},
-      {QStringLiteral("&amp;"), QStringLiteral("&")},
-  }};
-  for (const auto& [reference, character] : references) text.replace(reference, character);
-  return text;
-}
-
 QString htmlToText(const QString& html) {
   static const std::optional<IcuRegex> lineBreak = IcuRegex::compile(QStringLiteral("(?i)<br\\s*/?>"));
   static const std::optional<IcuRegex> blockEnd = IcuRegex::compile(QStringLiteral("(?i)</(p|div|li|tr|h[1-6])>"));
@@ -97,7 +83,7 @@ QString htmlToText(const QString& html) {
   text = replacePattern(text, lineBreak, QStringLiteral("\n"));
   text = replacePattern(text, blockEnd, QStringLiteral("\n"));
   text = replaceTagsBySpaces(text);
-  text = decodeCharacterReferences(std::move(text));
+  text = decodeCharacterReferences(text);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
   QStringList lines;
   for (const QString& piece : splitAtEachNewline(trimmed(text))) {

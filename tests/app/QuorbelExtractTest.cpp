@@ -269,5 +269,20 @@ TEST(QuorbelExtractTest, EmailMessageIsReadWithTheTextOfItsPictures) {
   EXPECT_TRUE(notes.contains(u"Riverside Arts Centre, 21 Quay Street, Bristol"_qs));
 }
 
+TEST(QuorbelExtractTest, PdfTicketIsReadAndALockedOneIsNamed) {
+  const QString ticket = QStringLiteral(QUORBEL_PDF_FIXTURES_DIR "/text_ticket.pdf");
+  const QString locked = QStringLiteral(QUORBEL_PDF_FIXTURES_DIR "/encrypted_ticket.pdf");
+  const Outcome run = runExtract(
+      {u"--offline"_qs, u"--now=2026-03-09T09:00:00-04:00"_qs, u"--time-zone=America/New_York"_qs, locked, ticket});
+  EXPECT_EQ(run.status, 2);
+  ASSERT_EQ(run.results.size(), 1);
+  EXPECT_TRUE(run.results[0]["notes"].toString().startsWith(u"Riverside Jazz Night\nSaturday, March 21, 2026"_qs));
+  EXPECT_EQ(run.results[0]["start"].toString(), u"2026-03-21T19:30:00-04:00"_qs);
+  EXPECT_EQ(run.errors,
+            QStringList{u"quorbel extract: "_qs + locked +
+                        u": is not a PDF document that can be read: Quorbel could not read the PDF document "
+                        "because it is protected by a password."_qs});
+}
+
 }  // namespace
 }  // namespace quorbel

@@ -1,7 +1,11 @@
 #include "coordination/EmailExtraction.h"
 #include "coordination/ExtractionServices.h"
+#include "core/DateCalendar.h"
+#include "core/TimeZones.h"
+#include "input/OCRService.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFuture>
 #include <QImage>
 
@@ -111,6 +115,82 @@ TEST(EmailExtractionTest, FileNameWithoutExtensionStandsInForAMissingSubject) {
   EXPECT_EQ(parseEmailFile("From: Ann <ann@example.com>\n\nLunch?\n", u"/mail/Lunch plan.v2.eml"_s).subject,
             u"Lunch plan.v2"_s);
   EXPECT_EQ(parseEmailFile("Subject: Given\n\nLunch?\n", u"/mail/Lunch plan.eml"_s).subject, u"Given"_s);
+}
+
+// A wall-clock time in the process's zone, where the merger reads the text.
+Instant local(int year, int month, int day, int hour, int minute = 0) {
+  return *DateCalendar(currentTimeZoneIdentifier()).instant({year, month, day, hour, minute});
+}
+
+TEST(EmailExtractionTest, CalendarPartStatesTheEventOverTheText) {
+  EventDraftMerger merger = makeEventDraftMerger();
+  const EmailMessage message = parseEmailFile(
+      "Subject: Invitation: Design review @ Thu Mar 12\r\nContent-Type: multipart/mixed; boundary=b\r\n\r\n"
+      "--b\r\nContent-Type: text/plain\r\n\r\nHi all, see you tomorrow at 9 in the lobby.\r\n"
+      "--b\r\nContent-Type: text/calendar; method=CANCEL\r\n\r\nBEGIN:VCALENDAR\r\nMETHOD:CANCEL\r\n"
+      "BEGIN:VEVENT\r\nSUMMARY:Design review\r\nDTSTART;TZID=W. Europe Standard Time:20260312T100000\r\n"
+      "DTEND;TZID=W. Europe Standard Time:20260312T110000\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n--b--\r\n",
+      u"invite.eml"_s);
+  ScriptedRecognizer recognizer({});
+  const Extraction extraction = extractFromEmail(message, recognizer, {merger, reference});
+  const EventDraft& draft = extraction.draft;
+  EXPECT_EQ(draft.title, u"Design review"_s);
+  EXPECT_EQ(draft.start, 1773306000);  // 2026-03-12T09:00:00Z
+  EXPECT_EQ(draft.end, 1773309600);
+  EXPECT_EQ(draft.timeZoneIdentifier, u"Europe/Berlin"_s);
+  EXPECT_EQ(draft.sources.at(EventField::start).label, u"calendar invitation"_s);
+  EXPECT_TRUE(draft.notes.startsWith(u"This event has been cancelled.\n\nInvitation: Design review"_s));
+}
+
+TEST(EmailExtractionTest, RelativeDatesCountFromWhenTheMessageWasSent) {
+  EventDraftMerger merger = makeEventDraftMerger();
+  ScriptedRecognizer recognizer({});
+  const auto startOf = [&](const QByteArray& date) {
+    const EmailMessage message =
+        parseEmailFile("Subject: Coffee\r\nDate: " + date + "\r\n\r\nCoffee tomorrow at 10am?\r\n", u"x.eml"_s);
+    return extractFromEmail(message, recognizer, {merger, reference}).draft.start;
+  };
+  EXPECT_EQ(startOf("Wed, 26 Feb 2025 16:00:00 +0000"), local(2025, 2, 27, 10));
+  // A date in the future is not believed; the message counts from now.
+  EXPECT_EQ(startOf("Wed, 26 Mar 2025 16:00:00 +0000"), local(2025, 3, 2, 10));
+}
+
+TEST(EmailExtractionTest, QuotedHistoryGivesOnlyWhatTheReplyLacks) {
+  EventDraftMerger merger = makeEventDraftMerger();
+  ScriptedRecognizer recognizer({});
+  const auto draftOf = [&](const QByteArray& newText) {
+    const EmailMessage message =
+        parseEmailFile("Subject: Re: Budget review\r\n\r\n" + newText +
+                           "\r\n\r\nOn Fri, Feb 28, 2025 at 9:00 AM Bob <bob@example.com> wrote:\r\n"
+                           "> Budget review on Tuesday, March 4 at 10:00 in Room 5.\r\n",
+                       u"x.eml"_s);
+    return extractFromEmail(message, recognizer, {merger, reference}).draft;
+  };
+  const EventDraft agreed = draftOf("Works for me.");
+  EXPECT_EQ(agreed.start, local(2025, 3, 4, 10));
+  EXPECT_TRUE(agreed.notes.contains(u"Budget review on Tuesday, March 4"_s));
+  EXPECT_EQ(draftOf("Can we do Wednesday, March 5 at 2pm instead?").start, local(2025, 3, 5, 14));
+}
+
+QByteArray pdfFixture(const char* name) {
+  QFile file(QStringLiteral(QUORBEL_PDF_FIXTURES_DIR "/") + QLatin1String(name));
+  if (!file.open(QIODevice::ReadOnly)) ADD_FAILURE() << "missing fixture " << name;
+  return file.readAll();
+}
+
+// A scanned ticket has no text layer: its page is recognised by the real engine.
+TEST(PdfExtractionTest, ScannedTicketIsRecognisedAndLockedOnesAreRefused) {
+  EventDraftMerger merger = makeEventDraftMerger();
+  OCRService recognizer;
+  const auto extraction = extractFromPdf(pdfFixture("scanned_ticket.pdf"), recognizer, {merger, reference});
+  ASSERT_TRUE(extraction);
+  EXPECT_TRUE(extraction->draft.notes.contains(u"Riverside Jazz Night\nSaturday, March 21, 2026"_s))
+      << extraction->draft.notes.toStdString();
+  ASSERT_TRUE(extraction->draft.start);
+  EXPECT_GE(*extraction->draft.start, local(2026, 3, 21, 0));
+  EXPECT_LT(*extraction->draft.start, local(2026, 3, 22, 0));
+  EXPECT_EQ(extractFromPdf(pdfFixture("encrypted_ticket.pdf"), recognizer, {merger, reference}).error(),
+            PdfError::encrypted);
 }
 
 }  // namespace

@@ -31,6 +31,21 @@ TEST(EmailEventSourceTest, SourceTextHasSubjectSenderBodyAndUnshownLinks) {
             u"Lunch\n\nFrom: Ann\n\nFriday 12:00 at https://Menu.example/Today\n\nhttps://book.example/table"_s);
 }
 
+// The words of a link stand on its line, where link selection weighs them.
+TEST(EmailEventSourceTest, UnshownLinksCarryTheirWordsAndHistoryComesLast) {
+  EmailMessage message = withSubject(u"Launch"_s);
+  message.bodyText = u"Tuesday 10:00"_s;
+  message.quotedHistory = u"Earlier: Monday?"_s;
+  message.links = {QUrl(u"https://zoom.us/j/1"_s), QUrl(u"https://news.example/u"_s), QUrl(u"https://a.example/"_s)};
+  message.linkTexts = {{u"https://zoom.us/j/1"_s, u"Join meeting"_s},
+                       {u"https://news.example/u"_s, u"Unsubscribe"_s},
+                       {u"https://a.example/"_s, u"https://a.example/"_s}};
+  EXPECT_EQ(message.eventSourceText({u"Gate 4"_s}, {u"Seat 12A"_s, u" "_s}),
+            u"Launch\n\nTuesday 10:00\n\nJoin meeting: https://zoom.us/j/1\nUnsubscribe: https://news.example/u\n"
+            "https://a.example/\n\nImage text:\nGate 4\n\nDocument text:\nSeat 12A\n\nEarlier messages:\n"
+            "Earlier: Monday?"_s);
+}
+
 TEST(EmailEventSourceTest, ImageTextsFollowUnderOneHeading) {
   EmailMessage message = withSubject(u""_s);
   message.from = u"  "_s;

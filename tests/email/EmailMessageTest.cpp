@@ -48,11 +48,12 @@ TEST(EmailMessageFixtureTest, ThunderbirdAlternativeTakesThePlainPart) {
 TEST(EmailMessageFixtureTest, HtmlOnlyMessageGivesItsConvertedTextAndMarkupLinks) {
   const EmailMessage message = parse(fixture("html_only.eml"));
   EXPECT_EQ(message.subject, u"Team offsite"_s);
-  EXPECT_EQ(message.bodyText, u"Team offsite\nFriday 6 June, 09:00&ndash;17:00\nRegister"_s);
+  EXPECT_EQ(message.bodyText, u"Team offsite\nFriday 6 June, 09:00–17:00\nRegister"_s);
   EXPECT_EQ(linkStrings(message), QStringList{u"https://tickets.example.org/offsite?id=42&ref=mail"_s});
+  EXPECT_EQ(message.linkTexts.value(u"https://tickets.example.org/offsite?id=42&ref=mail"_s), u"Register"_s);
 }
 
-TEST(EmailMessageFixtureTest, OutlookInvitationKeepsTheInlineImageAndSkipsTheCalendarPart) {
+TEST(EmailMessageFixtureTest, OutlookInvitationKeepsTheInlineImageAndReadsTheCalendarPart) {
   const EmailMessage message = parse(fixture("outlook_invitation.eml"));
   EXPECT_EQ(message.subject, u"RE: Budget review"_s);
   EXPECT_EQ(message.bodyText, u"Budget review, Thursday 27 February 10:00-11:00.\n\n[image001.png]"_s);
@@ -60,13 +61,17 @@ TEST(EmailMessageFixtureTest, OutlookInvitationKeepsTheInlineImageAndSkipsTheCal
   EXPECT_EQ(message.imageAttachments[0],
             (EmailImageAttachment{u"image001.png"_s, u"image/png"_s, fixture("inline_png.png")}));
   EXPECT_FALSE(message.bodyText.contains(u"VCALENDAR"));
+  ASSERT_EQ(message.statedEvents.size(), 1);
+  EXPECT_EQ(message.statedEvents[0].title, u"Budget review"_s);
+  EXPECT_EQ(message.statedEvents[0].provenance, u"calendar invitation"_s);
 }
 
-TEST(EmailMessageFixtureTest, ForwardedMessageContributesItsBodyAndTheOuterImages) {
+TEST(EmailMessageFixtureTest, ForwardedMessageContributesItsSubjectBodyAndTheOuterImages) {
   const EmailMessage message = parse(fixture("forwarded_message.eml"));
   EXPECT_EQ(message.subject, u"Fwd: Dinner on Saturday"_s);
-  EXPECT_EQ(message.bodyText,
-            u"See below.\n\nDinner at Luigi's, Saturday 8 March at 19:30.\nMenu: https://luigis.example.net/menu"_s);
+  EXPECT_EQ(
+      message.bodyText,
+      u"See below.\n\nDinner on Saturday\n\nDinner at Luigi's, Saturday 8 March at 19:30.\nMenu: https://luigis.example.net/menu"_s);
   EXPECT_EQ(linkStrings(message), QStringList{u"https://luigis.example.net/menu"_s});
   ASSERT_EQ(message.imageAttachments.size(), 1);
   // The quoted file name keeps its semicolon and wins over the type's name.
@@ -175,6 +180,65 @@ TEST(EmailMessageTest, DeepNestingStopsAtTheCapWithoutExhaustingTheStack) {
   EXPECT_EQ(parse(nestedMessages(cap, message)).bodyText, u"Deep text"_s);
   EXPECT_EQ(parse(nestedMessages(cap + 1, message)).bodyText, QString());
   EXPECT_EQ(parse(nestedMessages(20000, message)).bodyText, QString());
+}
+
+// A Content-Type without a subtype, or one that cannot be parsed, means text/plain.
+TEST(EmailMessageTest, UnparsableContentTypesAreReadAsPlainText) {
+  for (const QByteArray& type : {QByteArray("text"), QByteArray("text/"), QByteArray(";charset=utf-8"),
+                                 QByteArray("\"text/plain\""), QByteArray("text plain")}) {
+    const EmailMessage message = parse("Subject: Lunch\nContent-Type: " + type + "\n\nFriday at noon\n");
+    EXPECT_EQ(message.bodyText, u"Friday at noon"_s) << type.constData();
+  }
+}
+
+TEST(EmailMessageTest, ReadsCalendarPartsMarkupAndPdfsInPartOrder) {
+  const QByteArray data =
+      "Subject: Invitation\nContent-Type: multipart/mixed; boundary=b\n\n"
+      "--b\nContent-Type: text/html; charset=utf-8\n\n"
+      "<script type=\"application/ld+json\">{\"@type\":\"Event\",\"name\":\"From markup\"}</script>"
+      "<p>Come by</p><a href=\"https://zoom.us/j/1\">Join&nbsp;meeting</a>\n"
+      "--b\nContent-Type: application/octet-stream; name=\"invite.ics\"\nContent-Transfer-Encoding: base64\n\n" +
+      QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:From calendar\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+          .toBase64() +
+      "\n--b\nContent-Type: application/pdf; name=ticket.pdf\n\n%PDF-1.4 stub\n--b--\n";
+  const EmailMessage message = parse(data);
+  ASSERT_EQ(message.statedEvents.size(), 2);
+  EXPECT_EQ(message.statedEvents[0].title, u"From calendar"_s);
+  EXPECT_EQ(message.statedEvents[1].title, u"From markup"_s);
+  EXPECT_EQ(message.pdfAttachments, QList<QByteArray>{"%PDF-1.4 stub"});
+  EXPECT_EQ(message.linkTexts.value(u"https://zoom.us/j/1"_s), u"Join meeting"_s);
+}
+
+TEST(EmailMessageTest, CalendarOnlyMessageTellsItsDescription) {
+  const QByteArray data =
+      "Subject: Sync\nContent-Type: text/calendar; method=REQUEST\n\n"
+      "BEGIN:VCALENDAR\nBEGIN:VEVENT\nSUMMARY:Sync\nDESCRIPTION:Bring the Q1 numbers.\\nRoom 4\nEND:VEVENT\n"
+      "END:VCALENDAR\n";
+  EXPECT_EQ(parse(data).bodyText, u"Bring the Q1 numbers.\nRoom 4"_s);
+}
+
+TEST(EmailMessageTest, ReplyKeepsItsHistoryApartAndAttachedMessagesReadLikeForwards) {
+  const EmailMessage reply = parse("Subject: Re: Lunch\n\nThursday then.\n\nOn Mon, Ann wrote:\n> Wednesday?\n");
+  EXPECT_EQ(reply.bodyText, u"Thursday then."_s);
+  EXPECT_EQ(reply.quotedHistory, u"Wednesday?"_s);
+
+  const EmailMessage attached = parse(
+      "Subject: see attached\nContent-Type: multipart/mixed; boundary=b\n\n--b\n\nFYI\n"
+      "--b\nContent-Type: message/rfc822\n\nSubject: =?UTF-8?Q?Caf=C3=A9_tasting?=\n\nFriday 6pm\n--b--\n");
+  EXPECT_EQ(attached.bodyText, u"FYI\n\nCaf\u00e9 tasting\n\nFriday 6pm"_s);
+}
+
+TEST(EmailMessageTest, SentInstantComesFromTheDateHeader) {
+  const std::pair<QByteArray, std::optional<Instant>> cases[] = {
+      {"Thu, 05 Mar 2026 10:00:00 -0500", 1772722800},
+      {"Thu, 5 Mar 2026 15:00:00 +0000 (UTC)", 1772722800},
+      {"5 Mar 2026 16:00 +0100", 1772722800},
+      {"yesterday", std::nullopt},
+  };
+  for (const auto& [date, expected] : cases) {
+    EXPECT_EQ(parse("Subject: x\nDate: " + date + "\n\nbody").sentInstant(), expected) << date.constData();
+  }
+  EXPECT_EQ(parse("Subject: x\n\nbody").sentInstant(), std::nullopt);
 }
 
 }  // namespace

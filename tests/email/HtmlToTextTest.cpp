@@ -17,7 +17,7 @@ TEST(HtmlToTextTest, ConvertsBlocksBreaksAndReferences) {
   EXPECT_EQ(
       htmlToText(u"<STYLE type=x>p{}</style>A<BR/>B<br >C</LI>  D\t\u00a0 E &lt;x&gt; &quot;q&quot; &#39;s&apos;"_s),
       u"A\nB\nC\nD E <x> \"q\" 's'"_s);
-  EXPECT_EQ(htmlToText(u"&amp;lt; &eacute; &nbsp;"_s), u"&lt; &eacute;"_s);  // escaped references stay escaped
+  EXPECT_EQ(htmlToText(u"&amp;lt; &eacute; &nbsp;"_s), u"&lt; é"_s);  // decoded once
   EXPECT_EQ(htmlToText(u"a<b\nc>d\r\n\r\n<h2>e</H2>f"_s), u"a d\ne\nf"_s);
   EXPECT_EQ(htmlToText(u"  <div> </div>\n\n  "_s), QString());
 }
