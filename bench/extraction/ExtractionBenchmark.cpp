@@ -31,6 +31,14 @@ void warmMerge(benchmark::State& state, const char* path) {
 BENCHMARK_CAPTURE(warmMerge, labelledLocation, QUORBEL_SAMPLE)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK_CAPTURE(warmMerge, namedPlace, QUORBEL_NAMED_PLACE_SAMPLE)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// The same over a 100 KB plain-text newsletter of club news, dates and links:
+// extraction time must grow with the text, not with its square.
+void warmMergeOfNewsletter(benchmark::State& state) {
+  warmMerge(state, QUORBEL_NEWSLETTER_SAMPLE);
+  state.SetLabel("goal <= 300 ms");
+}
+BENCHMARK(warmMergeOfNewsletter)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
 // A fresh tagger's first call: a new script context, the bundle evaluated, one text tagged.
 void taggerFirstUse(benchmark::State& state) {
   const QString text = contentsOf(QUORBEL_NAMED_PLACE_SAMPLE);
