@@ -1,5 +1,7 @@
 #include "core/BoundedFileReading.h"
 
+#include "core/FileDescriptor.h"
+
 #include <QFile>
 
 #include <fcntl.h>
@@ -43,18 +45,11 @@ std::expected<QByteArray, FileReadFailure> readDescriptor(int descriptor, qint64
   }
 }
 
-struct Descriptor {
-  int value;
-  ~Descriptor() {
-    if (value >= 0) ::close(value);
-  }
-};
-
 }  // namespace
 
 std::expected<QByteArray, FileReadFailure> readRegularFile(const QString& path, qint64 limit) {
   // Non-blocking, so that opening a FIFO without a writer returns at once to be refused.
-  const Descriptor file{::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
+  const FileDescriptor file{::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
   if (file.value < 0) return std::unexpected(systemFailure(errno));
   struct stat status {};
   if (::fstat(file.value, &status) != 0) return std::unexpected(systemFailure(errno));

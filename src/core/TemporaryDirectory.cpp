@@ -1,5 +1,7 @@
 #include "core/TemporaryDirectory.h"
 
+#include "core/FileDescriptor.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -20,13 +22,6 @@ PlatformError refused(const QString& path, const QString& why) {
 
 QString systemReason() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
-struct Descriptor {
-  int value;
-  ~Descriptor() {
-    if (value >= 0) ::close(value);
-  }
-};
-
 // The session's runtime folder is not ours to repair, only to trust or pass by.
 bool isTrustedRuntimeFolder(const QString& path) {
   struct stat status {};
@@ -38,7 +33,7 @@ bool isTrustedRuntimeFolder(const QString& path) {
 // own and closed to others.
 std::expected<int, PlatformError> openPrivateSubfolder(const QString& parent, const QString& name) {
   const QString path = QDir(parent).filePath(name);
-  const Descriptor parentFolder{::open(QFile::encodeName(parent).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  const FileDescriptor parentFolder{::open(QFile::encodeName(parent).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
   if (parentFolder.value < 0) return std::unexpected(refused(parent, systemReason()));
   const QByteArray native = QFile::encodeName(name);
   if (::mkdirat(parentFolder.value, native.constData(), 0700) != 0 && errno != EEXIST) {
@@ -46,15 +41,14 @@ std::expected<int, PlatformError> openPrivateSubfolder(const QString& parent, co
   }
   const int folder = ::openat(parentFolder.value, native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (folder < 0) return std::unexpected(refused(path, systemReason()));
-  Descriptor owned{folder};
+  FileDescriptor owned{folder};
   struct stat status {};
   if (::fstat(folder, &status) != 0) return std::unexpected(refused(path, systemReason()));
   if (status.st_uid != ::getuid()) return std::unexpected(refused(path, QStringLiteral("it belongs to another user")));
   if ((status.st_mode & 077) != 0 && ::fchmod(folder, 0700) != 0) {
     return std::unexpected(refused(path, systemReason()));
   }
-  owned.value = -1;
-  return folder;
+  return owned.release();
 }
 
 bool writeAll(int file, const QByteArray& contents) {
@@ -103,10 +97,10 @@ std::expected<QString, PlatformError> writePrivateTemporaryFile(const QString& f
   if (!base) return std::unexpected(base.error());
   const std::expected<int, PlatformError> opened = openPrivateSubfolder(*base, folderName);
   if (!opened) return std::unexpected(opened.error());
-  const Descriptor folder{*opened};
+  const FileDescriptor folder{*opened};
   const QString path = QDir(QDir(*base).filePath(folderName)).filePath(fileName);
   const QByteArray native = QFile::encodeName(fileName);
-  const Descriptor file{
+  const FileDescriptor file{
       ::openat(folder.value, native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)};
   if (file.value < 0) {
     return std::unexpected(PlatformError{QStringLiteral("%1 could not be written: %2").arg(path, systemReason())});
