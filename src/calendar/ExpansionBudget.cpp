@@ -7,10 +7,12 @@ namespace {
 // A real calendar needs a few hundred occurrences in a query's window, and a
 // few thousand for a daily series with a COUNT, walked from its first day.
 // An occurrence costs libical a few microseconds, so a file over its share is
-// left out within milliseconds; the time is the last resort for many of them.
+// left out within milliseconds. The time is the last resort, against rules
+// whose single steps are slow; it is generous, since what a file may still
+// read should not depend on how busy the machine is.
 constexpr qint64 occurrencesPerQuery = 20'000;
 constexpr qint64 occurrencesPerFile = 5'000;
-constexpr std::chrono::milliseconds timePerQuery{100};
+constexpr std::chrono::milliseconds timePerQuery{500};
 
 }  // namespace
 
