@@ -183,6 +183,43 @@ TEST_F(QuorbelCalendarTest, AddReportsEachInputWithNothingToSaveAndSavesTheOther
   EXPECT_FALSE(QFile::exists(at(u"opened"_qs)));
 }
 
+TEST_F(QuorbelCalendarTest, ConflictsListsTheOverlappingEventsOfTheCalendarAsked) {
+  ASSERT_EQ(quorbel(QStringList{u"add"_qs} + inBerlinOnMarch1 + QStringList{u"piano.txt"_qs}).status, 0);
+  write(QDir(calendarRoot()).filePath(u"work/displayname"_qs), "Work\n");
+  write(QDir(calendarRoot()).filePath(u"work/review.ics"_qs),
+        "BEGIN:VCALENDAR\nBEGIN:VEVENT\nUID:r\nSUMMARY:Design review\nDTSTART:20260310T140000Z\n"
+        "DTEND:20260310T150000Z\nEND:VEVENT\nBEGIN:VEVENT\nUID:e\nSUMMARY:Earlier\nDTSTART:20260310T080000Z\n"
+        "DTEND:20260310T090000Z\nEND:VEVENT\nEND:VCALENDAR\n");
+  // Rules of one occurrence per second, as a synced calendar can bring: left out, not waited for.
+  QByteArray runaway = "BEGIN:VCALENDAR\nBEGIN:VEVENT\nUID:t\nSUMMARY:Tick\nDTSTART:20200101T000000Z\n";
+  for (int rule = 0; rule < 200; ++rule) runaway += "RRULE:FREQ=SECONDLY\n";
+  write(QDir(personalCalendar()).filePath(u"runaway.ics"_qs), runaway + "END:VEVENT\nEND:VCALENDAR\n");
+  write(at(u"tea.txt"_qs), "Tea with Ana\nMarch 10, 2026 at 2:30pm\n");
+
+  const struct {
+    QStringList options;
+    QString input;
+    QByteArray output;
+  } cases[] = {
+      {{}, u"tea.txt"_qs, "2026-03-10T14:00:00+01:00\t2026-03-10T15:00:00+01:00\tPiano lesson\tPersonal\n"},
+      {{u"--calendar=work"_qs},
+       u"tea.txt"_qs,
+       "2026-03-10T15:00:00+01:00\t2026-03-10T16:00:00+01:00\tDesign review\tWork\n"},
+      {{}, u"undated.txt"_qs, {}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.input.toStdString() + " " + test.options.join(u' ').toStdString());
+    const testing::ProgramRun run =
+        quorbel(QStringList{u"conflicts"_qs} + test.options + inBerlinOnMarch1 + QStringList{test.input});
+    EXPECT_EQ(run.status, 0) << run.errors.join(u'\n').toStdString();
+    EXPECT_TRUE(run.errors.isEmpty());
+    EXPECT_EQ(run.output, test.output);
+  }
+  const testing::ProgramRun piped = quorbel(QStringList{u"conflicts"_qs} + inBerlinOnMarch1 + QStringList{u"-"_qs},
+                                            "Tea on March 10, 2026 at 2:30pm");
+  EXPECT_EQ(piped.output, cases[0].output);
+}
+
 TEST_F(QuorbelCalendarTest, AddRefusesBadOptionsBeforeTouchingTheStore) {
   const std::pair<QStringList, QString> cases[] = {
       {{u"--format=ics"_qs, u"piano.txt"_qs}, u"quorbel add: --format=ics: unknown option"_qs},

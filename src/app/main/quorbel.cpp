@@ -1,6 +1,7 @@
 #include "app/AddCommand.h"
 #include "app/ApplicationCommand.h"
 #include "app/CalendarsCommand.h"
+#include "app/ConflictsCommand.h"
 #include "app/ExtractCommand.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@ const Command commands[] = {
     {"extract", quorbel::runExtractCommand, quorbel::extractUsage},
     {"calendars", quorbel::runCalendarsCommand, quorbel::calendarsUsage},
     {"add", quorbel::runAddCommand, quorbel::addUsage},
+    {"conflicts", quorbel::runConflictsCommand, quorbel::conflictsUsage},
 };
 
 }  // namespace
