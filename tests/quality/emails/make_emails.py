@@ -1195,6 +1195,403 @@ Content-Transfer-Encoding: quoted-printable
 {qp(html)}
 """)
 
+
+@message
+def e31_webinar_registration():
+    html = """<html><body style="font-family:Arial,sans-serif">
+<p>Hi Jordan,</p>
+<p>Thank you for registering for <b>Accessible Design Systems in Practice</b>.</p>
+<p><b>Date &amp; Time:</b> Apr 8, 2026 12:00 PM Eastern Time (US and Canada)</p>
+<p>Join from a PC, Mac, iPad, or Android:<br>
+<a href="https://us06web.zoom.us/w/86612093345?tk=Qm9vc3Rvbl9kZXNpZ24uMTcwMTIz&amp;uuid=WN_x8Kp2Qv7R1e">Click Here to Join</a><br>
+Note: This link should not be shared with others; it is unique to you.</p>
+<p>Add to: <a href="https://us06web.zoom.us/webinar/tZwqdeCvrT0sGNI/ics?icsToken=98tyKuCqrj8pG9Q">Outlook Calendar (.ics)</a> &middot; <a href="https://www.google.com/calendar/event?action=TEMPLATE&amp;text=Accessible%20Design%20Systems&amp;dates=20260408T160000Z/20260408T170000Z">Google Calendar</a></p>
+<p>Webinar ID: 866 1209 3345<br>Passcode: 482011</p>
+<p>You can <a href="https://us06web.zoom.us/webinar/register/cancel?tk=Qm9vc3Rvbl9kZXNpZ24">cancel your registration</a> at any time.</p>
+</body></html>
+"""
+    write("e31-webinar-registration", f"""From: Design Guild <no-reply@zoom.us>
+Reply-To: events@designguild.example.org
+To: jordan.lee@example.com
+Subject: Accessible Design Systems in Practice Confirmation
+Date: Tue, 3 Mar 2026 18:40:12 +0000
+MIME-Version: 1.0
+Content-Type: text/html; charset=utf-8
+Content-Transfer-Encoding: quoted-printable
+
+{qp(html)}
+""")
+
+
+@message
+def e32_outlook_london_zone():
+    text = """When: Wednesday, March 25, 2026 3:00 PM-4:00 PM (UTC+00:00) Dublin, Edinburgh, Lisbon, London.
+Where: Microsoft Teams Meeting
+
+Hi Jordan,
+
+Let's walk through the UK launch plan together. I'll share the timeline.
+
+Cheers,
+Priya
+
+________________________________________________________________________________
+Microsoft Teams meeting
+Join on your computer, mobile app or room device
+Click here to join the meeting<https://teams.microsoft.com/l/meetup-join/19%3ameeting_ZDk4MzFiNWQtMjc4Ny00YjJkLWI1ZWQtNDI2MWQ0ZjA3YzE5%40thread.v2/0?context=%7b%22Tid%22%3a%22a1b2c3d4-e5f6-4a5b-8c7d-9e0f1a2b3c4d%22%2c%22Oid%22%3a%22f0e1d2c3-b4a5-4968-8776-655443322110%22%7d>
+Meeting ID: 318 220 774 511
+Passcode: Hy6uT2
+________________________________________________________________________________
+"""
+    write("e32-outlook-london-zone", f"""From: Priya Shah <priya.shah@fernleaf.example.co.uk>
+To: Jordan Lee <jordan.lee@example.com>
+Subject: UK launch plan walkthrough
+Date: Mon, 9 Mar 2026 10:05:44 +0000
+Message-ID: <LO2P265MB5122C3D4E5F6A7B8@LO2P265MB5122.GBRP265.PROD.OUTLOOK.COM>
+Content-Type: text/plain; charset="us-ascii"
+Content-Transfer-Encoding: quoted-printable
+MIME-Version: 1.0
+
+{qp(text, "ascii")}
+""")
+
+
+@message
+def e33_reply_all_reschedule():
+    body = """Update: Dr. Chen can't do Tuesday, so the design review is now Thursday 3/12 from 1 to 2:30, same room (Beacon, 2nd floor).
+
+Sorry for the shuffle!
+Omar
+
+On Mon, Mar 9, 2026 at 8:12 AM Omar Haddad <omar.haddad@example.com> wrote:
+> Hi all - design review for the intake redesign: Tuesday 3/10, 10-11am in Beacon.
+> Agenda to follow.
+"""
+    write("e33-reply-all-reschedule", f"""MIME-Version: 1.0
+Date: Mon, 9 Mar 2026 08:47:03 -0400
+Message-ID: <CAF2m9Qz7Vb@mail.gmail.com>
+In-Reply-To: <CAF2m9Qa1Xy@mail.gmail.com>
+Subject: Re: Design review - intake redesign
+From: Omar Haddad <omar.haddad@example.com>
+To: design-team@example.com
+Content-Type: text/plain; charset="UTF-8"
+Content-Transfer-Encoding: quoted-printable
+
+{qp(body)}
+""")
+
+
+@message
+def e34_patient_portal():
+    html = """<html><body style="font-family:Segoe UI,Arial,sans-serif">
+<p>Dear Jordan,</p>
+<p>You have an upcoming appointment.</p>
+<table><tr><td><b>Annual physical</b> with Rebecca Stone, MD</td></tr>
+<tr><td>Monday, April 6, 2026 at 8:00 AM (arrive by 7:45 AM)</td></tr>
+<tr><td>Harborview Primary Care, 1 Autumn St, 4th Floor, Boston, MA 02215</td></tr></table>
+<p><a href="https://mychart.harborview.example.org/MyChart/Authentication/Login?mode=stdfile&amp;option=appointments">Log in to eCheck-In</a></p>
+<p style="font-size:11px">This message was sent on 3/8/2026. Please do not reply.</p>
+</body></html>
+"""
+    write("e34-patient-portal", f"""From: Harborview Health <donotreply@harborview.example.org>
+To: jordan.lee@example.com
+Subject: Upcoming appointment reminder
+Date: Sun, 8 Mar 2026 13:00:00 +0000
+MIME-Version: 1.0
+Content-Type: text/html; charset="windows-1252"
+Content-Transfer-Encoding: quoted-printable
+
+{qp(html, "cp1252")}
+""")
+
+
+@message
+def e35_experience_booking():
+    plain = """Your experience is booked!
+
+Sunset kayak tour of Boston Harbor
+Hosted by Milo
+
+Sat, Apr 11, 2026
+6:00 PM - 8:00 PM EDT
+
+Meeting point
+Boston Harbor Kayak dock, Long Wharf North, 66 Long Wharf, Boston, MA 02110
+Look for the red flag by the ferry ramp.
+
+Guests: 2 · Total paid: $158.00
+Reservation code: HM4KQ9ZP3T
+"""
+    write("e35-experience-booking", f"""From: Experiences <automated@experiences.example.com>
+To: jordan.lee@example.com
+Subject: =?UTF-8?B?{base64.b64encode("Booked! Sunset kayak tour of Boston Harbor – Apr 11".encode()).decode()}?=
+Date: Wed, 4 Mar 2026 01:12:55 +0000
+MIME-Version: 1.0
+Content-Type: multipart/alternative; boundary="----=_Part_9217734_1182730651.1772586775000"
+
+------=_Part_9217734_1182730651.1772586775000
+Content-Type: text/plain; charset=UTF-8
+Content-Transfer-Encoding: base64
+
+{b64(plain)}
+------=_Part_9217734_1182730651.1772586775000--
+""")
+
+
+@message
+def e36_substack_event():
+    html = """<html><body style="font-family:Georgia,serif">
+<p style="font-size:12px"><a href="https://thecitydesk.substack.example.com/p/march-meetup?utm_source=email&amp;utm_campaign=email-post">Open in app or online</a></p>
+<h1>Readers' meetup: The future of local news</h1>
+<p>We're hosting our first in-person readers' night! Join reporters from The City Desk for drinks and an open conversation about what a newsroom owes its neighborhood.</p>
+<p><b>Thursday, April 2, 7\u20139 PM</b><br>Aeronaut Brewing, 14 Tyler St, Somerville</p>
+<p>It's free, but space is limited: <a href="https://lu.ma/citydesk-april">RSVP on Luma</a></p>
+<p>\u2014 Renata</p>
+<p style="font-size:11px"><a href="https://thecitydesk.substack.example.com/action/disable_email?token=eyJ1c2VyX2lk">Unsubscribe</a></p>
+</body></html>
+"""
+    write("e36-substack-event", f"""From: The City Desk <thecitydesk@substack.example.com>
+To: jordan.lee@example.com
+Subject: Readers' meetup: The future of local news
+Date: Thu, 5 Mar 2026 14:31:08 +0000
+MIME-Version: 1.0
+Content-Type: text/html; charset=utf-8
+Content-Transfer-Encoding: base64
+List-Unsubscribe: <https://thecitydesk.substack.example.com/action/disable_email?token=eyJ1c2VyX2lk>
+
+{b64(html)}
+""")
+
+
+@message
+def e37_latin1_festival():
+    body = """Hola vecinos,
+
+The São Paulo Street Festival is back! Música, comida and dancing for the whole family.
+
+Sunday, April 26 from 12:00 to 18:00
+Hyde Square, Centre Street, Jamaica Plain
+
+Bring your appetite - José's empanadas are back.
+
+Saludos,
+Comité del Barrio
+"""
+    write("e37-latin1-festival", f"""From: =?ISO-8859-1?Q?Comit=E9_del_Barrio?= <comite@jpbarrio.example.org>
+To: vecinos@jpbarrio.example.org
+Subject: =?ISO-8859-1?Q?Festival_de_S=E3o_Paulo_=2D_April_26?=
+Date: Sat, 7 Mar 2026 16:20:00 -0500
+MIME-Version: 1.0
+Content-Type: text/plain; charset=ISO-8859-1
+Content-Transfer-Encoding: 8bit
+
+{body}
+""", charset="iso-8859-1")
+
+
+@message
+def e38_concert_doors_only():
+    plain = """THANK YOU FOR YOUR ORDER
+
+Order number: 40-18827/BOS
+Order date: 03/01/2026 10:02 AM
+
+Midnight Radio Club - The Long Night Tour
+House of Blues Boston, 15 Lansdowne St, Boston, MA 02215
+Doors open: Thursday, April 16, 2026 7:00 PM
+
+Tickets: 2 x GA Floor  $49.50
+Delivery: Mobile entry - your tickets are in the app.
+Manage your order: https://www.ticketmaster.example.com/user/orders/40-18827
+"""
+    write("e38-concert-doors-only", f"""From: Ticketmaster <customer_support@email.ticketmaster.example.com>
+To: jordan.lee@example.com
+Subject: You Got Tickets To Midnight Radio Club
+Date: Sun, 1 Mar 2026 15:02:31 +0000
+MIME-Version: 1.0
+Content-Type: text/plain; charset=us-ascii
+Content-Transfer-Encoding: 7bit
+
+{plain}
+""")
+
+
+@message
+def e39_early_release():
+    body = """Good afternoon families,
+
+A reminder that Wednesday, March 18 is an early release day. Dismissal for all grades is at 12:15 PM; buses run 3 hours early.
+
+After-school programs will run on their usual schedule.
+
+Thank you,
+Brookside Elementary Main Office
+"""
+    write("e39-early-release", f"""From: Brookside Elementary <office@brookside.example.k12.ma.us>
+To: families@brookside.example.k12.ma.us
+Subject: Early release Wednesday 3/18
+Date: Mon, 9 Mar 2026 17:30:00 +0000
+MIME-Version: 1.0
+Content-Type: text/plain; charset="utf-8"
+Content-Transfer-Encoding: quoted-printable
+
+{qp(body)}
+""")
+
+
+@message
+def e40_shared_event_notice():
+    html = """<html><body style="font-family:Segoe UI,sans-serif">
+<p><b>Alex Moreno</b> shared an event with you</p>
+<table style="border:1px solid #ddd;padding:12px">
+<tr><td style="font-size:20px">Neighborhood cleanup</td></tr>
+<tr><td>Sat 3/28/2026 9:00 AM - 11:00 AM</td></tr>
+<tr><td>Location: Rogers Park, Lake St entrance, Brighton</td></tr>
+</table>
+<p><a href="https://outlook.live.example.com/calendar/item/AQMkADAwATM0MDAAMS0xMQ%3D%3D?shared=1">View event</a> &middot; <a href="https://outlook.live.example.com/calendar/addevent?id=AQMkADAwATM0MDAAMS0xMQ%3D%3D">Add to my calendar</a></p>
+<p style="font-size:11px;color:#666">Outlook.com &middot; Privacy statement</p>
+</body></html>
+"""
+    write("e40-shared-event-notice", f"""From: Alex Moreno <alex.moreno@outlook.example.com>
+To: jordan.lee@example.com
+Subject: Alex Moreno shared "Neighborhood cleanup" with you
+Date: Fri, 6 Mar 2026 22:10:00 +0000
+MIME-Version: 1.0
+Content-Type: text/html; charset="utf-8"
+Content-Transfer-Encoding: quoted-printable
+
+{qp(html)}
+""")
+
+
+@message
+def e41_rail_eticket_base64():
+    plain = """eTicket - Reservation Number 9C41B7
+
+TRAIN 2159 Acela
+Departs: New York, NY - Moynihan Train Hall at Penn Station  Wed, Apr 1, 2026  6:00 AM
+Arrives: Boston, MA - South Station                          Wed, Apr 1, 2026  9:45 AM
+
+Passenger: Jordan Lee (Adult)   Business Class   Car 3, Seat 12D
+Purchased: Mar 2, 2026 8:14 PM
+"""
+    write("e41-rail-eticket-base64", f"""From: Amtrak <Amtrak_eTicket@amtrak.example.com>
+To: jordan.lee@example.com
+Subject: Amtrak: eTicket and Receipt for Your 04/01/2026 Trip - Reservation Number 9C41B7
+Date: Tue, 3 Mar 2026 01:14:44 +0000
+MIME-Version: 1.0
+Content-Type: text/plain; charset="utf-8"
+Content-Transfer-Encoding: base64
+
+{b64(plain)}
+""")
+
+
+@message
+def e42_begin_forwarded_apple():
+    body = """Can you make this? I'll be traveling.
+
+Begin forwarded message:
+
+From: Brookline Library Friends <friends@brooklinelibrary.example.org>
+Subject: Author talk: Ruth Ozeki
+Date: March 4, 2026 at 10:00:00 AM EST
+To: Lena Park <lena.park@example.com>
+
+Join us for an evening with novelist Ruth Ozeki, in conversation about her new book.
+
+Tuesday, March 31, 7:00-8:15 PM
+Hunneman Hall, Brookline Village Library, 361 Washington St
+
+Free; registration required: https://brooklinelibrary.example.org/events/ozeki-2026
+"""
+    write("e42-begin-forwarded-apple", f"""Content-Type: text/plain;
+	charset=utf-8
+Content-Transfer-Encoding: quoted-printable
+Mime-Version: 1.0 (Mac OS X Mail 16.0 \\(3774.500.171.1.1\\))
+Subject: Fwd: Author talk: Ruth Ozeki
+From: Lena Park <lena.park@example.com>
+Date: Thu, 5 Mar 2026 07:55:12 -0500
+Message-Id: <9B3D6E21-4F8A-4C2B-A7D1-3E5F6A7B8C9D@example.com>
+To: Jordan Lee <jordan.lee@example.com>
+X-Mailer: Apple Mail (2.3774.500.171.1.1)
+
+{qp(body)}
+""", crlf=False)
+
+
+@message
+def e43_meetup_waitlist():
+    plain = """You're on the waitlist for Intro to Lockpicking (hands-on!)
+
+Boston Hackerspace Nights
+Monday, March 23, 2026, 7:00 PM to 9:00 PM EDT
+Artisan's Asylum, 96 Holland Ave, Somerville, MA
+
+We'll let you know if a spot opens up.
+Event details: https://www.meetup.com/boston-hackerspace-nights/events/306999140/
+"""
+    write("e43-meetup-waitlist", f"""From: Meetup <info@email.meetup.com>
+To: jordan.lee@example.com
+Subject: You're on the waitlist: Intro to Lockpicking (hands-on!)
+Date: Sat, 7 Mar 2026 20:45:00 +0000
+MIME-Version: 1.0
+Content-Type: multipart/alternative; boundary="--==_mimepart_65ea2c9a8_77"
+
+----==_mimepart_65ea2c9a8_77
+Content-Type: text/plain; charset=UTF-8
+Content-Transfer-Encoding: quoted-printable
+
+{qp(plain)}
+----==_mimepart_65ea2c9a8_77--
+""")
+
+
+@message
+def e44_talk_accepted_bst():
+    body = """Dear Jordan,
+
+Congratulations - your talk "Testing the Untestable: Property-Based Tests for Legacy Code" has been accepted for DevNorth 2026!
+
+Your slot: Day 2, Thursday 23 April, 14:30-15:00 BST
+Track B, Room 3, Manchester Central
+
+Please upload your slides by 16 April via the speaker portal: https://devnorth.example.co.uk/speakers/portal
+
+Best wishes,
+The DevNorth programme committee
+"""
+    write("e44-talk-accepted-bst", f"""From: DevNorth Programme <programme@devnorth.example.co.uk>
+To: jordan.lee@example.com
+Subject: [DevNorth 2026] Your talk has been accepted
+Date: Fri, 6 Mar 2026 09:00:00 +0000
+MIME-Version: 1.0
+Content-Type: text/plain; charset="utf-8"
+Content-Transfer-Encoding: quoted-printable
+
+{qp(body)}
+""")
+
+
+@message
+def e45_voicemail_transcript():
+    body = """New voicemail from (617) 555-0199 - 0:42
+
+Transcript: "Hi, this is Carla from Dr. Mehta's office calling for Jordan. We have you down for your follow-up on Friday the 13th at 11:45. Please call us back if that doesn't work. Our address is 830 Harrison Ave, Suite 2400. Thanks, bye."
+
+Received Monday, March 9, 2026 at 8:31 AM
+"""
+    write("e45-voicemail-transcript", f"""From: Voicemail <voicemail@phone.example.com>
+To: jordan.lee@example.com
+Subject: New voicemail from (617) 555-0199
+Date: Mon, 9 Mar 2026 12:31:40 +0000
+MIME-Version: 1.0
+Content-Type: text/plain; charset="utf-8"
+Content-Transfer-Encoding: quoted-printable
+
+{qp(body)}
+""")
+
 #MORE
 
 
