@@ -2,7 +2,7 @@
 PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: setup configure build run install test bench quality sanitize clean
+.PHONY: setup configure build run install test bench quality sanitize screenshots clean
 
 setup:
 	@bash scripts/setup
@@ -38,6 +38,11 @@ bench: build
 quality: configure
 	@cmake --build --preset $(PRESET) --target quorbel
 	@python3 tests/quality/score.py --quorbel $(BUILD_DIR)/src/app/quorbel $(QUALITY_FLAGS)
+
+# The review window for a few drafts, light and dark, at 1x and 2x, drawn under Xvfb.
+screenshots: configure
+	@cmake --build --preset $(PRESET) --target quorbel_review_gallery
+	@bash scripts/review-screenshots $(BUILD_DIR)
 
 sanitize:
 	@$(MAKE) test PRESET=sanitize

@@ -141,7 +141,7 @@ void saveOneEvent(benchmark::State& state) {
   const EventDraft draft = meeting();
   const QString scratch = QDir(fixture().home.path()).filePath(QStringLiteral("calendars/scratch"));
   for (auto _ : state) {
-    if (service.save(draft, QStringLiteral("scratch")).result() != CalendarSaveOutcome::saved()) {
+    if (!std::holds_alternative<SavedToStore>(service.save(draft, QStringLiteral("scratch")).result())) {
       state.SkipWithError("the save fell back to a file");
     }
     state.PauseTiming();

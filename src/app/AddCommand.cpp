@@ -5,6 +5,7 @@
 #include "app/UserCalendars.h"
 
 #include <optional>
+#include <variant>
 
 namespace quorbel {
 
@@ -24,12 +25,13 @@ QStringList savedCalendar(const CalendarService& service, const std::optional<QS
 InputResult saveDraft(const CalendarService& service, const std::optional<QString>& calendarID, const QString& input,
                       const EventDraft& draft) {
   const CalendarSaveOutcome outcome = service.save(draft, calendarID).result();
-  if (outcome.kind == CalendarSaveOutcome::Kind::saved) {
+  if (std::holds_alternative<SavedToStore>(outcome)) {
     return outputLine(QStringList{QStringLiteral("saved"), input} + savedCalendar(service, calendarID));
   }
   // The export failed too: nothing was kept anywhere, so this input failed.
-  if (outcome.file == QUrl::fromLocalFile(QStringLiteral("/dev/null"))) return std::unexpected(outcome.reason);
-  return outputLine({QStringLiteral("exported"), input, outcome.file.toLocalFile(), outcome.reason});
+  if (const auto* failed = std::get_if<ExportFailed>(&outcome)) return std::unexpected(failed->exportReason);
+  const auto& exported = std::get<ExportedICS>(outcome);
+  return outputLine({QStringLiteral("exported"), input, exported.file.toLocalFile(), exported.reason});
 }
 
 }  // namespace

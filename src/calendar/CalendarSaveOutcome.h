@@ -3,24 +3,32 @@
 #include <QString>
 #include <QUrl>
 
+#include <variant>
+
 namespace quorbel {
 
-// How a save ended: in the store, or in an .ics file because the store failed.
-// After an export that failed too, the file is /dev/null and the reason the
-// export's.
-struct CalendarSaveOutcome {
-  enum class Kind { saved, exportedICS };
-
-  Kind kind = Kind::saved;
-  QUrl file;       // exportedICS
-  QString reason;  // exportedICS
-
-  static CalendarSaveOutcome saved() { return {}; }
-  static CalendarSaveOutcome exportedICS(QUrl file, QString reason) {
-    return {Kind::exportedICS, std::move(file), std::move(reason)};
-  }
-
-  bool operator==(const CalendarSaveOutcome&) const = default;
+// The event is in the calendar store.
+struct SavedToStore {
+  bool operator==(const SavedToStore&) const = default;
 };
+
+// The store failed; the draft was written to an .ics file, which was opened.
+struct ExportedICS {
+  QUrl file;
+  QString reason;  // why the store failed
+
+  bool operator==(const ExportedICS&) const = default;
+};
+
+// The store failed and so did the .ics export: the event was kept nowhere.
+struct ExportFailed {
+  QString storeReason;
+  QString exportReason;
+
+  bool operator==(const ExportFailed&) const = default;
+};
+
+// How a save ended.
+using CalendarSaveOutcome = std::variant<SavedToStore, ExportedICS, ExportFailed>;
 
 }  // namespace quorbel

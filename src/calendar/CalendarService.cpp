@@ -130,14 +130,11 @@ std::expected<QList<CalendarConflict>, CalendarError> CalendarService::findConfl
 CalendarSaveOutcome CalendarService::saveWithFallback(const Parts& parts, const EventDraft& draft,
                                                       const std::optional<QString>& calendarID) {
   const std::expected<void, CalendarError> saved = saveToEventStore(parts, draft, calendarID);
-  if (saved) return CalendarSaveOutcome::saved();
+  if (saved) return SavedToStore{};
   const std::expected<QUrl, ICSExportError> exported = parts.icsExporter->exportDraft(draft);
-  if (!exported) {
-    return CalendarSaveOutcome::exportedICS(QUrl::fromLocalFile(QStringLiteral("/dev/null")),
-                                            description(exported.error()));
-  }
+  if (!exported) return ExportFailed{description(saved.error()), description(exported.error())};
   parts.workspace->open(*exported);
-  return CalendarSaveOutcome::exportedICS(*exported, description(saved.error()));
+  return ExportedICS{*exported, description(saved.error())};
 }
 
 std::expected<void, CalendarError> CalendarService::saveToEventStore(const Parts& parts, const EventDraft& draft,

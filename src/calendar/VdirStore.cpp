@@ -1,7 +1,7 @@
 #include "calendar/VdirStore.h"
 
 #include "calendar/ICSExporter.h"
-#include "calendar/VdirEventReading.h"
+#include "calendar/VdirEventCache.h"
 #include "calendar/VdirEventText.h"
 #include "calendar/VdirLayout.h"
 #include "core/AtomicFile.h"
@@ -19,9 +19,6 @@ namespace quorbel {
 
 namespace {
 
-// Bigger files are not calendar items; reading them would only cost memory.
-constexpr qint64 eventFileLimit = 16 * 1024 * 1024;
-
 // The calendar made for a user who has none.
 bool makePersonalCalendar(const QString& root) {
   const QString folder = QDir(root).filePath(QStringLiteral("personal"));
@@ -36,16 +33,18 @@ std::optional<VdirCalendar> calendarWithIdentifier(const QString& root, const QS
   return std::nullopt;
 }
 
-QList<StoreEvent> eventsIn(const VdirCalendar& calendar, Instant start, Instant end, ExpansionBudget& budget) {
+QList<StoreEvent> eventsIn(VdirEventCache& cache, const VdirCalendar& calendar, Instant start, Instant end,
+                           ExpansionBudget& budget) {
   QList<StoreEvent> events;
   const QDir folder(calendar.path);
+  QSet<QString> present;
   for (const QString& name : folder.entryList({QStringLiteral("*.ics")}, QDir::Files | QDir::Hidden, QDir::Name)) {
-    // Only regular files: a link to a FIFO or a device must not stall the query.
-    const auto text = readRegularFile(folder.filePath(name), eventFileLimit);
-    if (!text) continue;
+    const QString path = folder.filePath(name);
+    present.insert(path);
     // A file over the budget is left out of this query; the others still answer.
-    if (auto found = overlappingEvents(*text, calendar.calendar, start, end, budget)) events.append(*found);
+    if (auto found = cache.overlapping(path, calendar.calendar, start, end, budget)) events.append(*found);
   }
+  cache.keepOnly(calendar.path, present);
   return events;
 }
 
@@ -98,7 +97,7 @@ QList<StoreEvent> VdirStore::events(const EventPredicate& predicate) const {
                                                            [&](const StoreCalendar& wanted) {
                                                              return wanted.identifier == calendar.calendar.identifier;
                                                            });
-    if (asked) events.append(eventsIn(calendar, predicate.start, predicate.end, budget));
+    if (asked) events.append(eventsIn(cache_, calendar, predicate.start, predicate.end, budget));
   }
   return events;
 }

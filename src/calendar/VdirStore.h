@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/VdirEventCache.h"
 #include "core/EventStoreProviding.h"
 
 #include <QString>
@@ -36,6 +37,8 @@ class VdirStore final : public EventStoreProviding {
 
   QString root_;
   std::mutex preparing_;
+  // Queries run on the pool while the store itself stays const.
+  mutable VdirEventCache cache_;
 };
 
 }  // namespace quorbel

@@ -227,7 +227,7 @@ TEST_F(CalendarServiceTest, SaveIntoTheDefaultCalendarAsksOnlyForWriteOnlyAccess
   draft.location = QString();
   draft.url = QUrl(QStringLiteral("https://meet.example/x"));
   draft.createTeamsMeeting = true;
-  EXPECT_EQ(service().save(draft, std::nullopt).result(), CalendarSaveOutcome::saved());
+  EXPECT_EQ(service().save(draft, std::nullopt).result(), CalendarSaveOutcome(SavedToStore{}));
   EXPECT_EQ(store->requests, QStringList{QStringLiteral("write-only")});
   ASSERT_EQ(store->saved.size(), 1);
   StoreEvent expected;
@@ -249,7 +249,7 @@ TEST_F(CalendarServiceTest, SaveKeepsAMultiDayAllDayLengthInTheChosenCalendar) {
   store->writeOnlyAccess = false;
   EventDraft draft = draftAt(march10At1400Berlin, march10At1400Berlin + 2 * 86'400);
   draft.allDay = true;
-  EXPECT_EQ(service().save(draft, QStringLiteral("work")).result(), CalendarSaveOutcome::saved());
+  EXPECT_EQ(service().save(draft, QStringLiteral("work")).result(), CalendarSaveOutcome(SavedToStore{}));
   EXPECT_EQ(store->requests, QStringList{QStringLiteral("full")});
   ASSERT_EQ(store->saved.size(), 1);
   EXPECT_EQ(store->saved[0].calendar, store->calendars[0]);
@@ -282,24 +282,24 @@ TEST_F(CalendarServiceTest, EveryStoreFailureFallsBackToAnOpenedFile) {
     c.arrange(*store);
     workspace->opened.clear();
     const CalendarSaveOutcome outcome = service().save(draftAt(march10At1400Berlin), c.calendarID).result();
-    EXPECT_EQ(outcome.kind, CalendarSaveOutcome::Kind::exportedICS) << c.reason.toStdString();
-    EXPECT_EQ(outcome.reason, c.reason);
-    EXPECT_TRUE(QFileInfo(outcome.file.toLocalFile()).isFile());
-    EXPECT_EQ(workspace->opened, QList<QUrl>{outcome.file});
+    const auto* exported = std::get_if<ExportedICS>(&outcome);
+    ASSERT_NE(exported, nullptr) << c.reason.toStdString();
+    EXPECT_EQ(exported->reason, c.reason);
+    EXPECT_TRUE(QFileInfo(exported->file.toLocalFile()).isFile());
+    EXPECT_EQ(workspace->opened, QList<QUrl>{exported->file});
   }
 }
 
 TEST_F(CalendarServiceTest, WhenTheExportFailsTooNothingIsOpened) {
   const CalendarSaveOutcome withoutStart = service().save(draftAt(std::nullopt), std::nullopt).result();
-  EXPECT_EQ(withoutStart,
-            CalendarSaveOutcome::exportedICS(QUrl::fromLocalFile(QStringLiteral("/dev/null")),
-                                             QStringLiteral("A start date is required before exporting an ICS file.")));
+  EXPECT_EQ(withoutStart, CalendarSaveOutcome(
+                              ExportFailed{QStringLiteral("A start date is required before creating an event."),
+                                           QStringLiteral("A start date is required before exporting an ICS file.")}));
   store->defaultCalendar = calendar(QStringLiteral("home"), QStringLiteral("Home"));
   store->saveResult = std::unexpected(PlatformError{QStringLiteral("Read-only.")});
   const CalendarSaveOutcome diskFull =
       service(std::make_shared<FailingExporter>()).save(draftAt(march10At1400Berlin), std::nullopt).result();
-  EXPECT_EQ(diskFull, CalendarSaveOutcome::exportedICS(QUrl::fromLocalFile(QStringLiteral("/dev/null")),
-                                                       QStringLiteral("Disk full.")));
+  EXPECT_EQ(diskFull, CalendarSaveOutcome(ExportFailed{QStringLiteral("Read-only."), QStringLiteral("Disk full.")}));
   EXPECT_TRUE(workspace->opened.isEmpty());
 }
 

@@ -54,7 +54,7 @@ TEST_F(KhalInteropTest, KhalListsWhatQuorbelSavesAtTheRightLocalTime) {
   allDay.start = testing::march10MidnightBerlin;
   allDay.allDay = true;
   for (const EventDraft& draft : {berlin, newYork, allDay}) {
-    ASSERT_EQ(service().save(draft, std::nullopt).result(), CalendarSaveOutcome::saved());
+    ASSERT_EQ(service().save(draft, std::nullopt).result(), CalendarSaveOutcome(SavedToStore{}));
   }
 
   const QString listed =

@@ -266,5 +266,27 @@ TEST_F(VdirStoreTest, QueriesReadOnlyTheCalendarsAsked) {
   EXPECT_EQ(eventsOn(march10At1400Berlin, march10At1400Berlin + 60).size(), 2);
 }
 
+TEST_F(VdirStoreTest, AQueryAfterAChangeReadsTheFileAgain) {
+  const auto single = [](const char* title, const char* end) {
+    return QByteArray("BEGIN:VCALENDAR\nBEGIN:VEVENT\nUID:x\nSUMMARY:") + title +
+           "\nDTSTART:20260310T130000Z\nDTEND:" + end + "\nEND:VEVENT\nEND:VCALENDAR\n";
+  };
+  writeText(at(QStringLiteral("a/x.ics")), single("Before", "20260310T140000Z"));
+  ASSERT_EQ(eventsOn(march10At1400Berlin, march10At1400Berlin + 60).size(), 1);
+  // Only the window changes: the same reading serves it.
+  EXPECT_TRUE(eventsOn(march10At1400Berlin + 3600, march10At1400Berlin + 7200).isEmpty());
+
+  // Same size, written again: the new text counts.
+  writeText(at(QStringLiteral("a/x.ics.new")), single("Behind", "20260310T150000Z"));
+  ASSERT_TRUE(QFile::remove(at(QStringLiteral("a/x.ics"))));
+  ASSERT_TRUE(QFile::rename(at(QStringLiteral("a/x.ics.new")), at(QStringLiteral("a/x.ics"))));
+  QList<StoreEvent> found = eventsOn(march10At1400Berlin + 3600, march10At1400Berlin + 7200);
+  ASSERT_EQ(found.size(), 1);
+  EXPECT_EQ(found[0].title, QStringLiteral("Behind"));
+
+  ASSERT_TRUE(QFile::remove(at(QStringLiteral("a/x.ics"))));
+  EXPECT_TRUE(eventsOn(march10At1400Berlin, march10At1400Berlin + 60).isEmpty());
+}
+
 }  // namespace
 }  // namespace quorbel

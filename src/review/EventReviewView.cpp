@@ -1,0 +1,175 @@
+#include "review/EventReviewView.h"
+
+#include "review/AlternativesPanel.h"
+#include "review/CalendarPreviewPanel.h"
+#include "review/DetailsPanel.h"
+#include "review/EventCard.h"
+#include "review/EventReviewViewModel.h"
+#include "review/ReviewStyle.h"
+#include "review/SourcePreviewCard.h"
+
+#include <QDateTime>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace quorbel {
+
+namespace {
+
+constexpr QSize smallestSize(540, 620);
+constexpr QSize idealSize(620, 760);
+constexpr QSize largestSize(720, 860);
+constexpr double windowRedTint = 0.035;
+constexpr int statusLines = 2;
+
+Instant currentInstant() { return static_cast<Instant>(QDateTime::currentSecsSinceEpoch()); }
+
+}  // namespace
+
+Instant nextHalfHour(Instant after) {
+  const QDateTime local = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(after));
+  const QTime time = local.time();
+  // Minute 30 of this hour, or minute 0 of the next; hour 24 is the next midnight.
+  const QDateTime next = time.minute() < 30 ? QDateTime(local.date(), QTime(time.hour(), 30))
+                                            : QDateTime(local.date(), QTime(time.hour(), 0)).addSecs(3600);
+  return next.isValid() ? static_cast<Instant>(next.toSecsSinceEpoch()) : after;
+}
+
+EventReviewView::EventReviewView(EventReviewViewModel& viewModel, QWidget* parent)
+    : QWidget(parent),
+      viewModel_(viewModel),
+      eventCard_(new EventCard(viewModel)),
+      calendarPreview_(new CalendarPreviewPanel(viewModel)),
+      details_(new DetailsPanel(viewModel)),
+      statusLine_(styledLabel(QString(), TextStyle::body, this)),
+      createEventButton_(new QPushButton(QStringLiteral("Create Event"), this)) {
+  setObjectName(QStringLiteral("reviewWindow"));
+  setAccessibleName(QStringLiteral("reviewWindow"));
+  setMinimumSize(smallestSize);
+  setMaximumSize(largestSize);
+  eventCard_->setDefaultStartDate(nextHalfHour(currentInstant()));
+
+  auto* sections = new QWidget;
+  sections->setAutoFillBackground(false);
+  auto* column = new QVBoxLayout(sections);
+  column->setContentsMargins(18, 18, 18, 18);
+  column->setSpacing(14);
+  column->addWidget(eventCard_);
+  column->addWidget(new SourcePreviewCard(viewModel));
+  column->addWidget(calendarPreview_);
+  if (!viewModel.draft().alternatives.isEmpty()) column->addWidget(new AlternativesPanel(viewModel));
+  column->addWidget(details_);
+  column->addStretch();
+
+  auto* scroller = new QScrollArea(this);
+  scroller->setWidget(sections);
+  scroller->setWidgetResizable(true);
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroller->viewport()->setAutoFillBackground(false);
+
+  auto* divider = new QFrame(this);
+  divider->setFrameShape(QFrame::HLine);
+  divider->setFrameShadow(QFrame::Sunken);
+
+  auto* bar = new QWidget(this);
+  bar->setObjectName(QStringLiteral("bottomBar"));
+  bar->setAutoFillBackground(true);
+  auto* barLayout = new QHBoxLayout(bar);
+  barLayout->setContentsMargins(18, 12, 18, 12);
+  barLayout->setSpacing(14);
+  statusLine_->setWordWrap(true);
+  statusLine_->setObjectName(QStringLiteral("statusLine"));
+  statusLine_->setAccessibleName(QStringLiteral("statusLine"));
+  statusLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  statusLine_->setMaximumHeight(QFontMetrics(statusLine_->font()).lineSpacing() * statusLines);
+  barLayout->addWidget(statusLine_, 1);
+  createEventButton_->setObjectName(QStringLiteral("createEventButton"));
+  createEventButton_->setAccessibleName(QStringLiteral("createEventButton"));
+  createEventButton_->setDefault(true);
+  createEventButton_->setIcon(themedIcon(QStringLiteral("appointment-new")));
+  createEventButton_->setMinimumHeight(createEventButton_->sizeHint().height() + 8);
+  createEventButton_->setFont(reviewFont(TextStyle::body, QFont::DemiBold));
+  barLayout->addWidget(createEventButton_, 0, Qt::AlignVCenter);
+
+  auto* root = new QVBoxLayout(this);
+  root->setContentsMargins(0, 0, 0, 0);
+  root->setSpacing(0);
+  root->addWidget(scroller, 1);
+  root->addWidget(divider);
+  root->addWidget(bar);
+
+  connect(createEventButton_, &QPushButton::clicked, &viewModel_, &EventReviewViewModel::createEvent);
+  connect(&viewModel_, &EventReviewViewModel::draftChanged, this, [this] {
+    eventCard_->refresh();
+    calendarPreview_->refresh();
+    details_->refresh();
+    refreshBottomBar();
+  });
+  for (auto signal : {&EventReviewViewModel::calendarsChanged, &EventReviewViewModel::selectedCalendarIDChanged,
+                      &EventReviewViewModel::isLoadingCalendarsChanged}) {
+    connect(&viewModel_, signal, this, [this] {
+      eventCard_->refresh();
+      calendarPreview_->refresh();
+    });
+  }
+  for (auto signal : {&EventReviewViewModel::conflictsChanged, &EventReviewViewModel::isLoadingConflictsChanged,
+                      &EventReviewViewModel::calendarStatusMessageChanged}) {
+    connect(&viewModel_, signal, calendarPreview_, &CalendarPreviewPanel::refresh);
+  }
+  for (auto signal : {&EventReviewViewModel::statusMessageChanged, &EventReviewViewModel::isSavingChanged}) {
+    connect(&viewModel_, signal, this, &EventReviewView::refreshBottomBar);
+  }
+  refreshBottomBar();
+}
+
+QSize EventReviewView::sizeHint() const { return idealSize; }
+
+void EventReviewView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  eventCard_->setDefaultStartDate(nextHalfHour(currentInstant()));
+  viewModel_.requestCalendarContext();
+}
+
+void EventReviewView::keyPressEvent(QKeyEvent* event) {
+  // Return presses the default button, as in a dialog; editors that take
+  // Return themselves never pass it on.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (createEventButton_->isEnabled()) createEventButton_->click();
+    return;
+  }
+  if (event->key() == Qt::Key_Escape) {
+    window()->close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void EventReviewView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), reviewColors::withRedTint(palette().color(QPalette::Window), windowRedTint));
+}
+
+void EventReviewView::refreshBottomBar() {
+  const EventDraft& draft = viewModel_.draft();
+  if (viewModel_.statusMessage()) {
+    statusLine_->setText(*viewModel_.statusMessage());
+    setTextColor(statusLine_, reviewColors::secondary(palette()));
+  } else if (!draft.hasStart()) {
+    statusLine_->setText(QStringLiteral("Add a start date before creating the event."));
+    setTextColor(statusLine_, reviewColors::orange(palette()));
+  } else {
+    statusLine_->clear();
+  }
+  createEventButton_->setEnabled(draft.hasStart() && !viewModel_.isSaving());
+}
+
+}  // namespace quorbel

@@ -1,0 +1,108 @@
+#include "review/ReviewFormatting.h"
+
+#include "core/TimeZones.h"
+
+#include <unicode/calendar.h>
+#include <unicode/datefmt.h>
+#include <unicode/gregocal.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+
+#include <memory>
+
+namespace quorbel {
+
+namespace {
+
+icu::UnicodeString toIcu(const QString& text) {
+  return icu::UnicodeString(reinterpret_cast<const char16_t*>(text.constData()), static_cast<int32_t>(text.size()));
+}
+
+QString fromIcu(const icu::UnicodeString& text) {
+  return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+}
+
+constexpr double millisecondsPerSecond = 1000.0;
+
+// A Gregorian calendar in the zone, attached to the format so that the format
+// reads and writes wall-clock time there.
+void useGregorianIn(icu::DateFormat& format, const QString& zone) {
+  std::unique_ptr<icu::TimeZone> timeZone(icu::TimeZone::createTimeZone(toIcu(knownZoneOrSystem(zone))));
+  UErrorCode status = U_ZERO_ERROR;
+  auto calendar = std::make_unique<icu::GregorianCalendar>(*timeZone, icu::Locale::getDefault(), status);
+  if (U_SUCCESS(status)) format.adoptCalendar(calendar.release());
+  format.setTimeZone(*timeZone);
+}
+
+}  // namespace
+
+QString knownZoneOrSystem(const QString& identifier) {
+  return isKnownTimeZone(identifier) ? identifier : currentTimeZoneIdentifier();
+}
+
+QString formatWithPattern(Instant instant, const QString& pattern, const QString& zone) {
+  UErrorCode status = U_ZERO_ERROR;
+  icu::SimpleDateFormat format(toIcu(pattern), icu::Locale::getDefault(), status);
+  if (U_FAILURE(status)) return {};
+  useGregorianIn(format, zone);
+  icu::UnicodeString text;
+  format.format(instant * millisecondsPerSecond, text);
+  return fromIcu(text);
+}
+
+QString formatWithStyle(Instant instant, DateStyle date, TimeStyle time, const QString& zone) {
+  const auto dateStyle = date == DateStyle::medium ? icu::DateFormat::kMedium : icu::DateFormat::kNone;
+  const auto timeStyle = time == TimeStyle::shortTime ? icu::DateFormat::kShort : icu::DateFormat::kNone;
+  std::unique_ptr<icu::DateFormat> format(
+      icu::DateFormat::createDateTimeInstance(dateStyle, timeStyle, icu::Locale::getDefault()));
+  if (!format) return {};
+  useGregorianIn(*format, zone);
+  icu::UnicodeString text;
+  format->format(instant * millisecondsPerSecond, text);
+  return fromIcu(text);
+}
+
+std::optional<Instant> parseWithPattern(const QString& text, const QString& pattern, const QString& zone) {
+  UErrorCode status = U_ZERO_ERROR;
+  icu::SimpleDateFormat format(toIcu(pattern), icu::Locale::getDefault(), status);
+  if (U_FAILURE(status)) return std::nullopt;
+  useGregorianIn(format, zone);
+  format.setLenient(true);
+  const icu::UnicodeString source = toIcu(text);
+  icu::ParsePosition position(0);
+  const UDate parsed = format.parse(source, position);
+  // Only a reading of the whole text counts, as a formatter's own parse demands.
+  if (position.getErrorIndex() >= 0 || position.getIndex() != source.length()) return std::nullopt;
+  return parsed / millisecondsPerSecond;
+}
+
+std::optional<WallClock> wallClock(Instant instant, const QString& zone) {
+  std::unique_ptr<icu::TimeZone> timeZone(icu::TimeZone::createTimeZone(toIcu(knownZoneOrSystem(zone))));
+  UErrorCode status = U_ZERO_ERROR;
+  icu::GregorianCalendar calendar(*timeZone, icu::Locale::getDefault(), status);
+  calendar.setTime(instant * millisecondsPerSecond, status);
+  const WallClock clock{calendar.get(UCAL_EXTENDED_YEAR, status), calendar.get(UCAL_MONTH, status) + 1,
+                        calendar.get(UCAL_DATE, status), calendar.get(UCAL_HOUR_OF_DAY, status),
+                        calendar.get(UCAL_MINUTE, status)};
+  if (U_FAILURE(status)) return std::nullopt;
+  return clock;
+}
+
+int zoneOffsetSeconds(const QString& zone, Instant at) {
+  std::unique_ptr<icu::TimeZone> timeZone(icu::TimeZone::createTimeZone(toIcu(knownZoneOrSystem(zone))));
+  int32_t raw = 0;
+  int32_t daylight = 0;
+  UErrorCode status = U_ZERO_ERROR;
+  timeZone->getOffset(at * millisecondsPerSecond, false, raw, daylight, status);
+  return U_SUCCESS(status) ? (raw + daylight) / 1000 : 0;
+}
+
+std::optional<QString> localizedZoneName(const QString& zone) {
+  std::unique_ptr<icu::TimeZone> timeZone(icu::TimeZone::createTimeZone(toIcu(zone)));
+  icu::UnicodeString name;
+  timeZone->getDisplayName(false, icu::TimeZone::LONG, icu::Locale::getDefault(), name);
+  if (name.isEmpty()) return std::nullopt;
+  return fromIcu(name);
+}
+
+}  // namespace quorbel

@@ -1,0 +1,73 @@
+#include "review/TimeZoneChoices.h"
+
+#include "core/TimeZones.h"
+#include "review/ReviewFormatting.h"
+
+#include <QSet>
+#include <QStringList>
+
+#include <cstdlib>
+
+namespace quorbel {
+
+namespace {
+
+const QStringList fixedZones = {
+    QStringLiteral("America/New_York"),    QStringLiteral("America/Chicago"), QStringLiteral("America/Denver"),
+    QStringLiteral("America/Los_Angeles"), QStringLiteral("America/Phoenix"), QStringLiteral("UTC"),
+    QStringLiteral("Europe/London"),       QStringLiteral("Europe/Berlin"),   QStringLiteral("Asia/Tokyo"),
+};
+const QString referenceZone = QStringLiteral("America/New_York");
+constexpr Instant defaultDuration = 3'600;
+
+QString friendlyName(const QString& zone, const QString& systemZone) {
+  if (zone == systemZone) return localizedZoneName(zone).value_or(zone);
+  const QStringList pieces = zone.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+  QString name = pieces.isEmpty() ? zone : pieces.last();
+  return name.replace(QLatin1Char('_'), QLatin1Char(' '));
+}
+
+QString timeRange(Instant start, Instant end, const QString& zone) {
+  return formatWithStyle(start, DateStyle::none, TimeStyle::shortTime, zone) + QStringLiteral(" - ") +
+         formatWithStyle(end, DateStyle::none, TimeStyle::shortTime, zone);
+}
+
+}  // namespace
+
+QString timeZoneLabel(const QString& zone, Instant now) {
+  const int offset = zoneOffsetSeconds(zone, now);
+  const int minutes = std::abs(offset / 60);
+  return QStringLiteral("%1 (GMT%2%3:%4)")
+      .arg(zone, offset < -59 ? QStringLiteral("-") : QStringLiteral("+"))
+      .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+      .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+QList<TimeZoneChoice> timeZoneChoices(const QString& draftZone, Instant now) {
+  QList<TimeZoneChoice> choices;
+  QSet<QString> seen;
+  for (const QString& candidate : QStringList{draftZone, currentTimeZoneIdentifier()} + fixedZones) {
+    if (seen.contains(candidate)) continue;
+    seen.insert(candidate);
+    if (!isKnownTimeZone(candidate)) continue;
+    choices.append({candidate, timeZoneLabel(candidate, now)});
+  }
+  return choices;
+}
+
+QList<TimeZonePreviewRow> timeZonePreviewRows(const EventDraft& draft) {
+  if (!draft.start || draft.allDay) return {};
+  const Instant start = *draft.start;
+  const Instant end = draft.end.value_or(start + defaultDuration);
+  const QString systemZone = currentTimeZoneIdentifier();
+  const QString eventZone = knownZoneOrSystem(draft.timeZoneIdentifier);
+  const QString otherZone = eventZone == systemZone ? referenceZone : eventZone;
+  return {
+      {QStringLiteral("location.north.fill"), QStringLiteral("System time zone"), friendlyName(systemZone, systemZone),
+       timeRange(start, end, systemZone), TimeZonePreviewRow::Tint::accent},
+      {QStringLiteral("sun.max.fill"), friendlyName(otherZone, systemZone), otherZone, timeRange(start, end, otherZone),
+       TimeZonePreviewRow::Tint::orange},
+  };
+}
+
+}  // namespace quorbel

@@ -1,0 +1,98 @@
+#include "review/TimeZonePreview.h"
+
+#include "review/ReviewStyle.h"
+#include "review/TimeZoneChoices.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace quorbel {
+
+namespace {
+
+constexpr int symbolWidth = 22;
+constexpr int symbolSize = 16;
+constexpr qreal plateRadius = 8;
+constexpr double plateOpacity = 0.16;
+
+// The freedesktop names that stand for the rows' symbols.
+QString freedesktopNameOf(const QString& systemImage) {
+  return systemImage == QStringLiteral("sun.max.fill") ? QStringLiteral("weather-clear")
+                                                       : QStringLiteral("find-location");
+}
+
+QWidget* previewRow(const TimeZonePreviewRow& row, QWidget* parent) {
+  auto* widget = new QWidget(parent);
+  const QColor tint = row.tint == TimeZonePreviewRow::Tint::orange ? reviewColors::orange(parent->palette())
+                                                                   : reviewColors::accent(parent->palette());
+  auto* layout = new QHBoxLayout(widget);
+  layout->setContentsMargins(14, 10, 14, 10);
+  layout->setSpacing(12);
+
+  auto* symbol = new QLabel(widget);
+  symbol->setFixedWidth(symbolWidth);
+  symbol->setAlignment(Qt::AlignCenter);
+  // Symbolic icons are single-colour: tint them by painting through their shape.
+  QPixmap shape = themedIcon(freedesktopNameOf(row.systemImage)).pixmap(symbolSize, symbolSize);
+  QPainter tinting(&shape);
+  tinting.setCompositionMode(QPainter::CompositionMode_SourceIn);
+  tinting.fillRect(shape.rect(), tint);
+  tinting.end();
+  symbol->setPixmap(shape);
+  layout->addWidget(symbol);
+
+  auto* names = new QVBoxLayout;
+  names->setSpacing(1);
+  auto* title = styledLabel(row.title.toUpper(), TextStyle::caption, widget, QFont::DemiBold);
+  setTextColor(title, tint);
+  names->addWidget(title);
+  names->addWidget(styledLabel(row.subtitle, TextStyle::subheadline, widget));
+  layout->addLayout(names, 1);
+
+  auto* range = styledLabel(row.timeRange, TextStyle::subheadline, widget, QFont::Medium);
+  setTextColor(range, tint);
+  layout->addWidget(range);
+  return widget;
+}
+
+}  // namespace
+
+TimeZonePreview::TimeZonePreview(QWidget* parent) : QWidget(parent), rows_(new QVBoxLayout(this)) {
+  rows_->setContentsMargins(0, 0, 0, 0);
+  rows_->setSpacing(0);
+}
+
+void TimeZonePreview::showDraft(const EventDraft& draft) {
+  const QList<TimeZonePreviewRow> rows = timeZonePreviewRows(draft);
+  while (QLayoutItem* item = rows_->takeAt(0)) {
+    delete item->widget();
+    delete item;
+  }
+  for (qsizetype index = 0; index < rows.size(); ++index) {
+    if (index > 0) {
+      auto* divider = new QFrame(this);
+      divider->setFrameShape(QFrame::HLine);
+      divider->setFrameShadow(QFrame::Plain);
+      QPalette faint = divider->palette();
+      faint.setColor(QPalette::WindowText, reviewColors::quaternaryFill(palette(), 0.4));
+      divider->setPalette(faint);
+      rows_->addWidget(divider);
+    }
+    rows_->addWidget(previewRow(rows[index], this));
+  }
+  setVisible(!rows.isEmpty());
+}
+
+void TimeZonePreview::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPainterPath plate;
+  plate.addRoundedRect(QRectF(rect()), plateRadius, plateRadius);
+  painter.fillPath(plate, reviewColors::quaternaryFill(palette(), plateOpacity));
+}
+
+}  // namespace quorbel
