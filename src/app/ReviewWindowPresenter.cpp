@@ -16,8 +16,6 @@ namespace quorbel {
 namespace {
 
 constexpr int edgeMargin = 20;
-constexpr int minimumWidth = 520;
-constexpr int minimumHeight = 600;
 constexpr int placedMaximumWidth = 700;
 constexpr int placedMaximumHeight = 840;
 
@@ -59,7 +57,7 @@ ReviewWindowController::ReviewWindowController(std::unique_ptr<EventReviewViewMo
 
   const QRect visible = primaryVisibleArea();
   const QSize size = initialReviewWindowSize(visible);
-  window_->setMinimumSize(std::min(size.width(), minimumWidth), std::min(size.height(), minimumHeight));
+  // The smallest window is the view's own minimum, which is above 520 by 600.
   window_->resize(size);
   window_->move(visible.left() + (visible.width() - size.width()) / 2,
                 visible.top() + (visible.height() - size.height()) / 2);

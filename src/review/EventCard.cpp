@@ -35,12 +35,7 @@ class SymbolTile : public QLabel {
     setFixedSize(tileSize, tileSize);
     setAlignment(Qt::AlignCenter);
     const int symbol = QFontMetrics(reviewFont(TextStyle::title2)).height();
-    QPixmap shape = themedIcon(QStringLiteral("appointment-new")).pixmap(symbol, symbol);
-    QPainter tinting(&shape);
-    tinting.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    tinting.fillRect(shape.rect(), reviewColors::secondary(palette()));
-    tinting.end();
-    setPixmap(shape);
+    setPixmap(tintedSymbol(QStringLiteral("appointment-new"), symbol, reviewColors::secondary(palette()), this));
   }
 
  protected:
@@ -104,13 +99,15 @@ QWidget* eventRow(const QString& label, QWidget* content, QWidget* parent) {
   name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   name->setBuddy(content);
   layout->addWidget(name);
-  layout->addWidget(content, 1, Qt::AlignLeft | Qt::AlignVCenter);
+  layout->addWidget(content, 0, Qt::AlignVCenter);
+  layout->addStretch(1);
   return row;
 }
 
-EventCard::EventCard(EventReviewViewModel& viewModel, QWidget* parent)
+EventCard::EventCard(EventReviewViewModel& viewModel, Instant defaultStartDate, QWidget* parent)
     : ReviewCard(parent),
       viewModel_(viewModel),
+      defaultStartDate_(defaultStartDate),
       titleField_(plainField(QStringLiteral("Event title"), QStringLiteral("titleField"),
                              reviewFont(TextStyle::title2, QFont::DemiBold), this)),
       locationField_(
@@ -140,10 +137,7 @@ EventCard::EventCard(EventReviewViewModel& viewModel, QWidget* parent)
   header->addLayout(names, 1);
   column->addLayout(header);
 
-  auto* divider = new QFrame(this);
-  divider->setFrameShape(QFrame::HLine);
-  divider->setFrameShadow(QFrame::Sunken);
-  column->addWidget(divider);
+  column->addWidget(divider(this));
 
   auto* calendarRow = new QWidget(this);
   auto* calendarLayout = new QHBoxLayout(calendarRow);

@@ -18,7 +18,8 @@ class TimeZonePreview;
 // start, end, calendar, zone and the online meeting, then the zone preview.
 class EventCard : public ReviewCard {
  public:
-  EventCard(EventReviewViewModel& viewModel, QWidget* parent = nullptr);
+  // `defaultStartDate` stands in for a missing start.
+  EventCard(EventReviewViewModel& viewModel, Instant defaultStartDate, QWidget* parent = nullptr);
 
   // Shows the view model's state; a field the user is typing in keeps its text.
   void refresh();

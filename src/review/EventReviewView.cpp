@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -44,7 +45,7 @@ Instant nextHalfHour(Instant after) {
 EventReviewView::EventReviewView(EventReviewViewModel& viewModel, QWidget* parent)
     : QWidget(parent),
       viewModel_(viewModel),
-      eventCard_(new EventCard(viewModel)),
+      eventCard_(new EventCard(viewModel, nextHalfHour(currentInstant()))),
       calendarPreview_(new CalendarPreviewPanel(viewModel)),
       details_(new DetailsPanel(viewModel)),
       statusLine_(styledLabel(QString(), TextStyle::body, this)),
@@ -53,7 +54,6 @@ EventReviewView::EventReviewView(EventReviewViewModel& viewModel, QWidget* paren
   setAccessibleName(QStringLiteral("reviewWindow"));
   setMinimumSize(smallestSize);
   setMaximumSize(largestSize);
-  eventCard_->setDefaultStartDate(nextHalfHour(currentInstant()));
 
   auto* sections = new QWidget;
   sections->setAutoFillBackground(false);
@@ -74,10 +74,6 @@ EventReviewView::EventReviewView(EventReviewViewModel& viewModel, QWidget* paren
   scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroller->viewport()->setAutoFillBackground(false);
 
-  auto* divider = new QFrame(this);
-  divider->setFrameShape(QFrame::HLine);
-  divider->setFrameShadow(QFrame::Sunken);
-
   auto* bar = new QWidget(this);
   bar->setObjectName(QStringLiteral("bottomBar"));
   bar->setAutoFillBackground(true);
@@ -93,16 +89,23 @@ EventReviewView::EventReviewView(EventReviewViewModel& viewModel, QWidget* paren
   createEventButton_->setObjectName(QStringLiteral("createEventButton"));
   createEventButton_->setAccessibleName(QStringLiteral("createEventButton"));
   createEventButton_->setDefault(true);
-  createEventButton_->setIcon(themedIcon(QStringLiteral("appointment-new")));
-  createEventButton_->setMinimumHeight(createEventButton_->sizeHint().height() + 8);
   createEventButton_->setFont(reviewFont(TextStyle::body, QFont::DemiBold));
+  const int symbol = QFontMetrics(createEventButton_->font()).height();
+  QIcon createSymbol;
+  for (const auto mode : {QIcon::Normal, QIcon::Disabled}) {
+    const QColor color =
+        palette().color(mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active, QPalette::ButtonText);
+    createSymbol.addPixmap(tintedSymbol(QStringLiteral("appointment-new"), symbol, color, this), mode);
+  }
+  createEventButton_->setIcon(createSymbol);
+  createEventButton_->setMinimumHeight(createEventButton_->sizeHint().height() + 8);
   barLayout->addWidget(createEventButton_, 0, Qt::AlignVCenter);
 
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(0, 0, 0, 0);
   root->setSpacing(0);
   root->addWidget(scroller, 1);
-  root->addWidget(divider);
+  root->addWidget(divider(this));
   root->addWidget(bar);
 
   connect(createEventButton_, &QPushButton::clicked, &viewModel_, &EventReviewViewModel::createEvent);

@@ -85,13 +85,39 @@ void setTextColor(QWidget* widget, const QColor& color) {
   widget->setPalette(palette);
 }
 
-QIcon themedIcon(const QString& freedesktopName) {
-  return QIcon::fromTheme(freedesktopName, QIcon(QStringLiteral(":/quorbel/icons/%1.svg").arg(freedesktopName)));
+QFrame* divider(QWidget* parent) {
+  auto* line = new QFrame(parent);
+  line->setFrameShape(QFrame::HLine);
+  line->setFrameShadow(QFrame::Plain);
+  line->setFixedHeight(1);
+  QPalette faint = line->palette();
+  faint.setColor(QPalette::WindowText, reviewColors::quaternaryFill(parent->palette(), 0.4));
+  line->setPalette(faint);
+  return line;
+}
+
+QPixmap tintedSymbol(const QString& freedesktopName, int size, const QColor& color, const QWidget* widget) {
+  const QIcon icon =
+      QIcon::fromTheme(freedesktopName, QIcon(QStringLiteral(":/quorbel/icons/%1.svg").arg(freedesktopName)));
+  QPixmap shape = icon.pixmap(QSize(size, size), widget->devicePixelRatioF());
+  QPainter tinting(&shape);
+  tinting.setCompositionMode(QPainter::CompositionMode_SourceIn);
+  tinting.fillRect(QRect(QPoint(0, 0), shape.size()), color);
+  tinting.end();
+  return shape;
 }
 
 ReviewCard::ReviewCard(QWidget* parent) : QFrame(parent) {
   setContentsMargins(cardMargin, cardMargin, cardMargin, cardMargin);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  // A dark card is the base colour itself; its fields and boxes are drawn a
+  // shade lighter so they stand out from it.
+  const QPalette desktop = QApplication::palette();
+  if (isDark(desktop)) {
+    QPalette fields;
+    fields.setColor(QPalette::Base, mixed(desktop.color(QPalette::Window), desktop.color(QPalette::WindowText), 0.07));
+    setPalette(fields);
+  }
 }
 
 void ReviewCard::paintEvent(QPaintEvent*) {
@@ -99,7 +125,7 @@ void ReviewCard::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   QPainterPath card;
   card.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cardRadius, cardRadius);
-  painter.fillPath(card, reviewColors::withRedTint(palette().color(QPalette::Base), cardRedTint));
+  painter.fillPath(card, reviewColors::withRedTint(QApplication::palette().color(QPalette::Base), cardRedTint));
   QColor edge = palette().color(QPalette::WindowText);
   edge.setAlphaF(0.08f);
   painter.setPen(edge);

@@ -31,8 +31,12 @@ QColor withRedTint(const QColor& base, double opacity);
 QLabel* styledLabel(const QString& text, TextStyle style, QWidget* parent, QFont::Weight weight = QFont::Normal);
 void setTextColor(QWidget* widget, const QColor& color);
 
-// A freedesktop icon from the desktop's theme, or our own drawing of it.
-QIcon themedIcon(const QString& freedesktopName);
+// A thin horizontal line in a faint shade of the text colour.
+QFrame* divider(QWidget* parent);
+
+// A freedesktop icon from the desktop's theme, or our own drawing of it,
+// drawn in one colour like a symbol, at the widget's scale.
+QPixmap tintedSymbol(const QString& freedesktopName, int size, const QColor& color, const QWidget* widget);
 
 // The rounded card behind each section of the window.
 class ReviewCard : public QFrame {

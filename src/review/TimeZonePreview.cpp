@@ -36,13 +36,7 @@ QWidget* previewRow(const TimeZonePreviewRow& row, QWidget* parent) {
   auto* symbol = new QLabel(widget);
   symbol->setFixedWidth(symbolWidth);
   symbol->setAlignment(Qt::AlignCenter);
-  // Symbolic icons are single-colour: tint them by painting through their shape.
-  QPixmap shape = themedIcon(freedesktopNameOf(row.systemImage)).pixmap(symbolSize, symbolSize);
-  QPainter tinting(&shape);
-  tinting.setCompositionMode(QPainter::CompositionMode_SourceIn);
-  tinting.fillRect(shape.rect(), tint);
-  tinting.end();
-  symbol->setPixmap(shape);
+  symbol->setPixmap(tintedSymbol(freedesktopNameOf(row.systemImage), symbolSize, tint, parent));
   layout->addWidget(symbol);
 
   auto* names = new QVBoxLayout;
@@ -73,15 +67,7 @@ void TimeZonePreview::showDraft(const EventDraft& draft) {
     delete item;
   }
   for (qsizetype index = 0; index < rows.size(); ++index) {
-    if (index > 0) {
-      auto* divider = new QFrame(this);
-      divider->setFrameShape(QFrame::HLine);
-      divider->setFrameShadow(QFrame::Plain);
-      QPalette faint = divider->palette();
-      faint.setColor(QPalette::WindowText, reviewColors::quaternaryFill(palette(), 0.4));
-      divider->setPalette(faint);
-      rows_->addWidget(divider);
-    }
+    if (index > 0) rows_->addWidget(divider(this));
     rows_->addWidget(previewRow(rows[index], this));
   }
   setVisible(!rows.isEmpty());

@@ -4,7 +4,7 @@
 //   quorbel_review_gallery CASE [--dark] [--png FILE]
 //
 // CASE is text, screenshot, email, no-start, alternatives or fallback. With
-// --png the window is drawn into FILE once its calendar work is done and the
+// --png the window (and its whole scrolling column) is drawn into FILE once its calendar work is done and the
 // program ends; without it the window stays until it is closed.
 
 #include "app/ReviewWindowPresenter.h"
@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QPalette>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
@@ -218,7 +219,11 @@ int main(int argc, char** argv) {
   QObject::connect(&poll, &QTimer::timeout, [&] {
     if (!settled(*viewModel, chosen.save) && ++checks < 100) return;
     poll.stop();
-    const bool written = window->grab().save(file);
+    // The window as it opens, and the whole scrolling column beside it.
+    const auto* scroller = window->findChild<QScrollArea*>();
+    const bool written =
+        window->grab().save(file) && (!scroller || scroller->widget()->grab().save(QString(file).replace(
+                                                       QStringLiteral(".png"), QStringLiteral("-sections.png"))));
     application.exit(written ? 0 : 1);
   });
   poll.start(50);
