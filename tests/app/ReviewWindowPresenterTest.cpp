@@ -23,8 +23,10 @@ QApplication& application() {
   static char name[] = "quorbel_app_tests";
   static char* argv[] = {name, nullptr};
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static QApplication instance(argc, argv);
-  return instance;
+  // Never destroyed: taking it down after main() returns would outlive the
+  // platform it runs on.
+  static auto* instance = new QApplication(argc, argv);
+  return *instance;
 }
 
 TEST(ReviewWindowPlacement, SizeFromTheVisibleAreaWithinItsBounds) {

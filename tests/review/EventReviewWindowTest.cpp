@@ -162,7 +162,7 @@ TEST(EventReviewWindow, AStoreThatFailsOpensTheExportedFile) {
   auto* create = child<QPushButton>(review.window, QStringLiteral("createEventButton"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !review.viewModel.isLoadingCalendars(); }, 10'000));
   QTest::mouseClick(create, Qt::LeftButton);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !desktop.opened().isEmpty(); }, 10'000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !desktop.opened().isEmpty() && review.viewModel.statusMessage(); }, 10'000));
   const QString opened = desktop.opened().first();
   EXPECT_TRUE(opened.startsWith(desktop.path(QStringLiteral("runtime/Quorbel/")))) << opened.toStdString();
   EXPECT_TRUE(QFile::exists(opened));
