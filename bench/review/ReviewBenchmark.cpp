@@ -72,11 +72,12 @@ EventDraft draftOn(Instant start) {
 
 void draftToShownWindow(benchmark::State& state) {
   const QString text = QStringLiteral("Team sync\nTuesday 9:00\nRoom 4");
+  const std::shared_ptr<CalendarService> service = store().service;  // made before the timing starts
   for (auto _ : state) {
     ReviewWindowPresenter presenter;
     const QImage picture = renderTextPreview(QStringLiteral("Selected Text"), std::nullopt, text, QSize(720, 360));
-    presenter.present(std::make_unique<EventReviewViewModel>(picture, documentFromText(text),
-                                                             draftOn(march2At0900Berlin), store().service));
+    presenter.present(
+        std::make_unique<EventReviewViewModel>(picture, documentFromText(text), draftOn(march2At0900Berlin), service));
     QWidget* window = presenter.controllers().first()->window();
     if (!QTest::qWaitForWindowExposed(window, 5'000)) state.SkipWithError("the window was not shown");
     state.PauseTiming();
