@@ -12,6 +12,54 @@ const componentNames = [
 // such as "in 2 hours", although the text named no zone there.
 const referenceOffsetTags = ["casualReference/now", "result/relativeDateAndTime"];
 
+const monthNumbers = {
+  jan: 1, feb: 2, mar: 3, apr: 4, may: 5, jun: 6, jul: 7, aug: 8, sep: 9, oct: 10, nov: 11, dec: 12,
+};
+const monthName =
+  "(jan(?:uary)?|feb(?:ruary)?|mar(?:ch)?|apr(?:il)?|may|june?|july?|aug(?:ust)?|sept?(?:ember)?|oct(?:ober)?|nov(?:ember)?|dec(?:ember)?)\\.?";
+const weekdayName = "(?:(?:mon|tue|tues|wed|thu|thur|thurs|fri|sat|sun)\\.?|(?:mon|tues|wednes|thurs|fri|satur|sun)day)";
+const dayNumber = "(\\d{1,2})(?:st|nd|rd|th)?";
+const rangeDash = "\\s*(?:-|\u2013|\u2014|to|through|until|till)\\s*";
+const yearNumber = "(?:,?\\s+(\\d{4}))?";
+
+// Ranges of days that chrono leaves aside or misreads as a time: "Mar 13–15,
+// 2026", "Mon 10 - Wed 12 March", "10–12 March".
+const dayRangeParsers = [
+  {
+    pattern: new RegExp(`\\b${monthName}\\s+${dayNumber}${rangeDash}${dayNumber}${yearNumber}\\b`, "i"),
+    fields: { month: 1, firstDay: 2, lastDay: 3, year: 4 },
+  },
+  {
+    pattern: new RegExp(
+      `\\b(?:${weekdayName},?\\s+)?${dayNumber}${rangeDash}(?:${weekdayName},?\\s+)?${dayNumber}\\s+(?:of\\s+)?${monthName}${yearNumber}\\b`,
+      "i"),
+    fields: { firstDay: 1, lastDay: 2, month: 3, year: 4 },
+  },
+];
+
+function dayRangeParser({ pattern, fields }) {
+  return {
+    pattern: () => pattern,
+    extract: (context, match) => {
+      const month = monthNumbers[match[fields.month].slice(0, 3).toLowerCase()];
+      const firstDay = Number(match[fields.firstDay]);
+      const lastDay = Number(match[fields.lastDay]);
+      if (firstDay < 1 || lastDay > 31 || lastDay <= firstDay) return null;
+      const year = match[fields.year] ? Number(match[fields.year]) : null;
+      const dayOf = (day) => {
+        const components = context.createParsingComponents({ day, month });
+        if (year !== null) components.assign("year", year);
+        else components.imply("year", context.reference.instant.getFullYear());
+        return components;
+      };
+      return context.createParsingResult(match.index, match[0], dayOf(firstDay), dayOf(lastDay));
+    },
+  };
+}
+
+const parser = chrono.casual.clone();
+parser.parsers.unshift(...dayRangeParsers.map(dayRangeParser));
+
 function textStatesZone(components) {
   if (!components.isCertain("timezoneOffset")) return false;
   const tags = components.tags();
@@ -54,13 +102,55 @@ function isCompactUnitSpan(result) {
   return result.start.tags().has("result/relativeDate") && compactUnitToken.test(result.text.trim());
 }
 
+// A text that writes 09:30 or 14:00 keeps a 24-hour clock, where a bare 3 is 3 in the morning.
+const twentyFourHourTime = /(?<![\d:.])(?:0\d|1[3-9]|2[0-3])(?::|h)[0-5]\d(?!\d)/i;
+
+function isBareHour(components) {
+  return components.isCertain("hour") && !components.isCertain("meridiem") && components.get("hour") < 12;
+}
+
+// People mean the afternoon or evening for a bare 1 to 7 ("tomorrow at 3",
+// "6-8:30", "2 to 4"); a bare end before its start is in the afternoon too
+// ("10 to 2"), on the start's day.
+function readBareHoursAsAfternoon(result) {
+  const start = result.start;
+  const startHour = start.get("hour");
+  const shiftStart = isBareHour(start) && startHour >= 1 && startHour <= 7;
+  if (shiftStart) {
+    start.assign("hour", startHour + 12);
+    start.imply("meridiem", 1);
+  }
+  const end = result.end;
+  if (!end || !isBareHour(end) || !start.isCertain("hour")) return;
+  const endHour = end.get("hour");
+  if (endHour + 12 <= start.get("hour") || (!shiftStart && endHour > startHour)) return;
+  end.assign("hour", endHour + 12);
+  end.imply("meridiem", 1);
+  for (const name of ["year", "month", "day"]) end.assign(name, start.get(name));
+}
+
+// Read forward, a past "Fri, Feb 28" jumps to next year's Feb 28, which is no
+// Friday: the stated weekday keeps the date in the year it names.
+function keepStatedWeekday(components) {
+  if (!components || components.isCertain("year")) return;
+  if (!["weekday", "day", "month"].every((name) => components.isCertain(name))) return;
+  const weekdayIn = (year) => new Date(Date.UTC(year, components.get("month") - 1, components.get("day"))).getUTCDay();
+  const year = components.get("year");
+  const weekday = components.get("weekday");
+  if (weekdayIn(year) !== weekday && weekdayIn(year - 1) === weekday) components.imply("year", year - 1);
+}
+
 function parse(text, ref, tz) {
   const reference = { instant: new Date(ref), timezone: tz };
   // Invitations speak of coming events: a bare weekday is the next one.
-  const results = chrono.parse(text, reference, { forwardDate: true });
+  const results = parser.parse(text, reference, { forwardDate: true });
+  const afternoonHours = !twentyFourHourTime.test(text);
   const answer = [];
   for (const result of results) {
     if (isCompactUnitSpan(result)) continue;
+    if (afternoonHours) readBareHoursAsAfternoon(result);
+    keepStatedWeekday(result.start);
+    keepStatedWeekday(result.end);
     const start = payload(result.start);
     const end = result.end ? payload(result.end) : null;
     if (start !== null) answer.push({ index: result.index, text: result.text, start, end });

@@ -1,6 +1,7 @@
 #include "analysis/LabelledLocationLines.h"
 
 #include "analysis/LocationValueLength.h"
+#include "analysis/OnlineMeetingPlace.h"
 #include "core/IcuRegex.h"
 #include "core/TextRules.h"
 #include "core/UnicodeProperties.h"
@@ -11,12 +12,14 @@ namespace quorbel {
 
 namespace {
 
-const QStringList locationLabels{"location", "where", "venue", "room", "building"};
+const QStringList locationLabels{"location", "where", "venue", "room", "building", "address", "meeting point"};
 
 const QStringList addressWords{"street",   "st.",       "st ",     "avenue",  "ave",       "road",
                                "rd.",      "boulevard", "blvd",    "drive",   "dr.",       "parkway",
                                "pkwy",     "suite",     "ste",     "room",    "hall",      "center",
                                "building", "campus",    "theater", "theatre", "auditorium"};
+
+constexpr qsizetype maximumContinuationLines = 2;
 
 bool hasPunctuation(const QString& value) {
   return value.contains(u'.') || value.contains(u'-') || value.contains(u',');
@@ -40,16 +43,40 @@ bool isPlausibleUnlabelledValue(const QString& value, const QString& label) {
   return (label == u"room" || label == u"building") && hasShortCapitalisedWord(value);
 }
 
+// A line that goes on with the address of the place above it: "200 Seaport
+// Blvd", "Boston, MA 02210", "London SW1A 2AA".
+bool continuesAddress(const QString& line) {
+  static const IcuRegex addressLine = *IcuRegex::compile(QStringLiteral(
+      R"(^\d{1,5}[A-Za-z]?\s+\p{L}|,\s*[A-Z]{2}\s+\d{5}\b|\b[A-Z]{1,2}\d[A-Z\d]?\s*\d[A-Z]{2}\b|^\d{4,5}\s+\p{Lu}|,\s*\d{4,5}\s+\p{Lu})"));
+  return !line.contains(u':') && graphemeLength(line) <= 60 && addressLine.contains(line);
+}
+
+QString withContinuation(const QString& value, const QStringList& lines, qsizetype next) {
+  QString joined = value;
+  for (qsizetype i = next; i < lines.size() && i < next + maximumContinuationLines; ++i) {
+    if (!continuesAddress(lines[i])) break;
+    const QString longer = joined + QStringLiteral(", ") + lines[i];
+    if (!hasLocationValueLength(longer)) break;
+    joined = longer;
+  }
+  return joined;
+}
+
 QString droppingPrefix(const QString& rest, QStringView prefix) {
   if (!lowercased(rest).startsWith(prefix)) return rest;
   return trimmed(rest.mid(prefix.size()));
 }
 
-std::optional<LocationExtraction> fromLabelledColonLine(const QString& line, qsizetype colon) {
+// "Location: Main Hall", or a label alone on its line with the value on the next.
+std::optional<LocationExtraction> fromLabelledColonLine(const QStringList& lines, qsizetype index, qsizetype colon) {
+  const QString& line = lines[index];
   const QString label = lowercased(trimmed(line.left(colon)));
   if (!locationLabels.contains(label)) return std::nullopt;
-  const QString value = trimmed(line.mid(colon + 1));
-  if (!hasLocationValueLength(value)) return std::nullopt;
+  QString value = trimmed(line.mid(colon + 1));
+  qsizetype next = index + 1;
+  if (value.isEmpty() && next < lines.size() && !lines[next].contains(u':')) value = lines[next++];
+  if (!hasLocationValueLength(value) || namesOnlyAnOnlineMeeting(value)) return std::nullopt;
+  value = withContinuation(value, lines, next);
   return LocationExtraction{value, FieldSource::heuristic(label, value)};
 }
 
@@ -70,10 +97,10 @@ std::optional<LocationExtraction> fromLabelWordLine(const QString& line) {
 }  // namespace
 
 std::optional<LocationExtraction> labelledLocation(const QStringList& lines) {
-  for (const QString& line : lines) {
+  for (qsizetype i = 0; i < lines.size(); ++i) {
     // A line with a colon is read as "label: value" only.
-    const qsizetype colon = line.indexOf(u':');
-    auto found = colon >= 0 ? fromLabelledColonLine(line, colon) : fromLabelWordLine(line);
+    const qsizetype colon = lines[i].indexOf(u':');
+    auto found = colon >= 0 ? fromLabelledColonLine(lines, i, colon) : fromLabelWordLine(lines[i]);
     if (found) return found;
   }
   return std::nullopt;

@@ -3,17 +3,20 @@
 #include "analysis/InlineRoomCodes.h"
 #include "analysis/LabelledLocationLines.h"
 #include "analysis/NamedPlaces.h"
+#include "analysis/PlaceAfterAt.h"
 #include "core/TextRules.h"
 
 namespace quorbel {
 
 std::optional<LocationExtraction> LocationExtractor::extractLocation(const QString& text,
                                                                      const QStringList& addresses) const {
+  // A labelled line says where the event is; an address may be anyone's.
+  const QStringList lines = nonEmptyTrimmedLines(text);
+  if (auto labelled = labelledLocation(lines)) return labelled;
   if (!addresses.isEmpty() && !addresses.first().isEmpty()) {
     return LocationExtraction{addresses.first(), FieldSource::dataDetector(addresses.first())};
   }
-  const QStringList lines = nonEmptyTrimmedLines(text);
-  if (auto labelled = labelledLocation(lines)) return labelled;
+  if (auto place = placeAfterAt(lines)) return place;
   if (auto codes = inlineRoomCodes(lines)) return codes;
   return namedPlace(text, lines, *tagger_);
 }

@@ -1,5 +1,6 @@
 #include "analysis/NamedPlaces.h"
 
+#include "analysis/OnlineMeetingPlace.h"
 #include "core/IcuRegex.h"
 #include "core/TextRules.h"
 
@@ -35,7 +36,7 @@ std::optional<LocationExtraction> namedPlace(const QString& text, const QStringL
     if (graphemeLength(name) > 2 && !names.contains(name)) names.append(name);
   }
   for (const QString& name : names) {
-    if (passesNamedPlaceFilter(name, lines, *timeWords))
+    if (passesNamedPlaceFilter(name, lines, *timeWords) && !namesOnlyAnOnlineMeeting(name))
       return LocationExtraction{name, FieldSource::naturalLanguage(name)};
   }
   return std::nullopt;

@@ -16,6 +16,17 @@ constexpr Instant defaultDuration = 3600;
 constexpr Instant dayLength = 86400;
 constexpr Instant sameDayEndLimit = 64800;
 
+// The weights of a reading, in hundredths like the confidences. A date with a
+// time scores its confidence plus 35; a pair of a date line and a time line
+// scores above any single candidate.
+constexpr int statedDateAndTimeBonus = 35;
+constexpr int missingTimePenalty = -5;
+constexpr int combinedReadingScore = 140;
+constexpr int labelledLineWeight = 40;
+constexpr int metadataLineWeight = -100;
+constexpr int deadlineLineWeight = -50;
+constexpr int pastDateWeight = -60;
+
 bool holdsAny(const QSet<QString>& certain, std::initializer_list<const char16_t*> names) {
   return std::ranges::any_of(names, [&](const char16_t* name) { return certain.contains(QString::fromUtf16(name)); });
 }
@@ -47,10 +58,33 @@ int confidenceHundredths(const ChronoParseCandidate& candidate) {
 
 int selectionScore(const ChronoParseCandidate& candidate) {
   const int confidence = confidenceHundredths(candidate);
-  if (!hasCertainTime(candidate)) return confidence - 5;
-  if (hasCertainDate(candidate)) return confidence + 35;
+  if (!hasCertainTime(candidate)) return confidence + missingTimePenalty;
+  if (hasCertainDate(candidate)) return confidence + statedDateAndTimeBonus;
   return confidence;
 }
+
+DatePlacement placementIn(const DateContext& context, const ChronoParseCandidate& candidate) {
+  return context.text.isEmpty() ? DatePlacement{} : placementOf(candidate, context.text);
+}
+
+// Each signal counts once, whichever part of a pair shows it.
+int placementWeight(const DatePlacement& placement) {
+  int weight = 0;
+  if (placement.labelledLine) weight += labelledLineWeight;
+  if (placement.metadataLine) weight += metadataLineWeight;
+  if (placement.deadlineLine) weight += deadlineLineWeight;
+  return weight;
+}
+
+DatePlacement joined(const DatePlacement& a, const DatePlacement& b) {
+  return {a.labelledLine || b.labelledLine, a.metadataLine || b.metadataLine, a.deadlineLine || b.deadlineLine,
+          a.insideLinkOrIdentifier || b.insideLinkOrIdentifier};
+}
+
+struct WeightedReading {
+  DraftDate reading;
+  int score = 0;
+};
 
 // The time-only candidates that start at most 180 code units after the end of
 // `date`'s match, by position (equal positions keep the parser's order).
@@ -117,13 +151,28 @@ Instant endOf(const ChronoParseCandidate& candidate, Instant start, const DateCa
   return laterTimeOnStartDay(start, snapshot->values, calendar).value_or(end);
 }
 
+// A range of days that states no time: "March 10-12", "Fri 13 - Sun 15 March".
+bool isDayRange(const ChronoParseCandidate& candidate) {
+  return isDateOnly(candidate) && candidate.endDate && candidate.endComponents &&
+         holdsAny(candidate.endComponents->certain, {u"year", u"month", u"day", u"weekday"}) &&
+         !holdsAny(candidate.endComponents->certain, {u"hour", u"minute"}) && *candidate.endDate >= candidate.startDate;
+}
+
+// All day from the start of the first day to the start of the day after the last.
+void spanWholeDays(DraftDate& reading, Instant first, Instant last, const DateCalendar& calendar) {
+  reading.start = calendar.startOfDay(first).value_or(first);
+  const Instant lastDay = calendar.startOfDay(last).value_or(last);
+  reading.end = calendar.addingDays(lastDay, 1).value_or(lastDay + dayLength);
+  reading.allDay = true;
+}
+
 DraftDate draftDate(const ChronoParseCandidate& candidate, const DateCalendar& calendar) {
   DraftDate reading{.matchedText = candidate.matchedText,
                     .source = FieldSource::chrono(candidate.matchedText, chronoConfidence(candidate))};
   if (isDateOnly(candidate) && !candidate.endDate) {
-    reading.start = calendar.startOfDay(candidate.startDate).value_or(candidate.startDate);
-    reading.end = calendar.addingDays(reading.start, 1).value_or(reading.start + dayLength);
-    reading.allDay = true;
+    spanWholeDays(reading, candidate.startDate, candidate.startDate, calendar);
+  } else if (isDayRange(candidate)) {
+    spanWholeDays(reading, candidate.startDate, *candidate.endDate, calendar);
   } else {
     reading.start = candidate.startDate;
     reading.end = endOf(candidate, reading.start, calendar);
@@ -159,15 +208,40 @@ std::optional<DraftDate> combineDateWithTime(const QList<ChronoParseCandidate>& 
   return std::nullopt;
 }
 
-std::optional<DraftDate> resolveDate(const QList<ChronoParseCandidate>& candidates, const DateCalendar& calendar) {
-  if (std::optional<DraftDate> combined = combineDateWithTime(candidates, calendar)) return combined;
-  const ChronoParseCandidate* best = nullptr;
+std::optional<DraftDate> resolveDate(const QList<ChronoParseCandidate>& candidates, const DateCalendar& calendar,
+                                     const DateContext& context) {
+  // Readings in text order: each candidate with a stated date, and each date
+  // line with the nearest time after it.
+  QList<std::pair<qsizetype, WeightedReading>> readings;
+  const auto weigh = [&](const DraftDate& reading, int base, const DatePlacement& placement) -> WeightedReading {
+    int score = base + placementWeight(placement);
+    if (context.referenceDate && reading.end <= *context.referenceDate) score += pastDateWeight;
+    return {reading, score};
+  };
   for (const ChronoParseCandidate& candidate : candidates) {
     if (!hasCertainDate(candidate)) continue;
-    if (!best || selectionScore(*best) < selectionScore(candidate)) best = &candidate;
+    const DatePlacement placement = placementIn(context, candidate);
+    if (placement.insideLinkOrIdentifier) continue;
+    readings.append({candidate.index, weigh(draftDate(candidate, calendar), selectionScore(candidate), placement)});
+    if (!isDateOnly(candidate)) continue;
+    const QList<const ChronoParseCandidate*> times = followers(candidate, candidates);
+    if (times.isEmpty()) continue;
+    // Only the nearest time is tried for the main reading.
+    const ChronoParseCandidate& time = *times.first();
+    const DatePlacement pairPlacement = joined(placement, placementIn(context, time));
+    if (pairPlacement.insideLinkOrIdentifier) continue;
+    if (const std::optional<Instant> start = timeOnDate(candidate, time, calendar)) {
+      readings.append({candidate.index, weigh(combinedReading(candidate, time, *start, combinedConfidence, calendar),
+                                              combinedReadingScore, pairPlacement)});
+    }
+  }
+  std::ranges::stable_sort(readings, {}, &std::pair<qsizetype, WeightedReading>::first);
+  const WeightedReading* best = nullptr;
+  for (const auto& [position, weighted] : readings) {
+    if (!best || best->score < weighted.score) best = &weighted;
   }
   if (!best) return std::nullopt;
-  return draftDate(*best, calendar);
+  return best->reading;
 }
 
 QList<ParseAlternative> alternativeReadings(const QList<ChronoParseCandidate>& candidates,

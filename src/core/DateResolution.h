@@ -2,6 +2,7 @@
 
 #include "core/ChronoParsing.h"
 #include "core/DateCalendar.h"
+#include "core/DatePlacement.h"
 #include "core/DraftDate.h"
 #include "core/EventDraft.h"
 
@@ -24,9 +25,22 @@ double chronoConfidence(const ChronoParseCandidate& candidate);
 std::optional<DraftDate> combineDateWithTime(const QList<ChronoParseCandidate>& candidates,
                                              const DateCalendar& calendar);
 
-// The event's main date: a combined date and time, else the best candidate
-// with a stated date. Time-only candidates never give the main date.
-std::optional<DraftDate> resolveDate(const QList<ChronoParseCandidate>& candidates, const DateCalendar& calendar);
+// The text the candidates came from and the instant they were read against.
+// Without a text, every candidate stands alike.
+struct DateContext {
+  QString text;
+  std::optional<Instant> referenceDate;
+};
+
+// The event's main date: the best-weighted reading among the candidates with a
+// stated date and the date-and-time pairs. A reading weighs what it states (a
+// pair most, then a date with a time, then a date alone) and where it stands:
+// on a labelled line more; on a message's header or stamp line, before a
+// deadline or in the past less; inside a link or an identifier not at all.
+// Equal weights keep the earlier reading. Time-only candidates never give the
+// main date.
+std::optional<DraftDate> resolveDate(const QList<ChronoParseCandidate>& candidates, const DateCalendar& calendar,
+                                     const DateContext& context = {});
 
 // Every candidate that states something, then every date-and-time pair.
 QList<ParseAlternative> alternativeReadings(const QList<ChronoParseCandidate>& candidates,

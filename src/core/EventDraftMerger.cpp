@@ -4,6 +4,8 @@
 #include "core/EventLinkSelection.h"
 #include "core/LinkText.h"
 #include "core/TextRules.h"
+#include "core/TimeZoneNames.h"
+#include "core/TimeZones.h"
 #include "core/TitleSelection.h"
 
 #include <utility>
@@ -35,14 +37,22 @@ EventDraft EventDraftMerger::merge(const OCRDocument& document, Instant referenc
   const QString& text = document.rawText;
   if (trimmed(text).isEmpty()) return blankDraft(QString());
 
-  const QList<ChronoParseCandidate> candidates = chrono_.parse(text, referenceDate, timeZoneIdentifier);
+  // Times are read in the zone the text names ("3pm Eastern Time"), and the
+  // event stays in that zone; otherwise in the given one.
+  const std::optional<QString> namedZone = namedTimeZone(text).and_then(
+      [](const QString& zone) { return isKnownTimeZone(zone) ? std::optional(zone) : std::nullopt; });
+  const QString& zone = namedZone ? *namedZone : timeZoneIdentifier;
+  const DateCalendar calendar = namedZone ? DateCalendar(zone) : calendar_;
+  QList<ChronoParseCandidate> candidates = chrono_.parse(text, referenceDate, zone);
+  if (namedZone) candidates = readInNamedZone(std::move(candidates), calendar);
   const DataDetectionResult detected = detector_.detectDataItems(text, referenceDate);
   const std::optional<LocationExtraction> location = locations_.extractLocation(text, detected.addresses);
   const std::optional<QUrl> link = selectEventLink(detected.links, text);
 
   EventDraft draft = blankDraft(text);
+  if (namedZone) draft.timeZoneIdentifier = *namedZone;
 
-  std::optional<DraftDate> date = resolveDate(candidates, calendar_);
+  std::optional<DraftDate> date = resolveDate(candidates, calendar, {text, referenceDate});
   if (!date) date = detectedDraftDate(detected.dates);
   if (date) {
     draft.start = date->start;
@@ -53,7 +63,7 @@ EventDraft EventDraftMerger::merge(const OCRDocument& document, Instant referenc
     }
   }
 
-  draft.alternatives = alternativeReadings(candidates, calendar_);
+  draft.alternatives = alternativeReadings(candidates, calendar);
 
   if (location) {
     draft.location = location->value;

@@ -2,6 +2,7 @@
 
 #include "core/LinkText.h"
 #include "core/TextRules.h"
+#include "core/WordTables.h"
 
 #include <algorithm>
 
@@ -12,15 +13,20 @@ namespace {
 const QStringList meetingPathWords{"/meetup-join", "/meet/",  "/j/",     "/wc/join",      "/join/",
                                    "/webinar/",    "meeting", "webinar", "teleconference"};
 const QStringList joinWords{"join", "attend", "dial", "call in", "call-in", "webinar", "meeting"};
-const QStringList footerWords{"unsubscribe", "subscribe",       "signoff",    "preferences", "listinfo",
-                              "mailman",     "sympa/",          "/help",      "/privacy",    "/terms",
-                              "/archive",    "view in browser", "viewonline", "tracking"};
+const QStringList footerWords{"unsubscribe", "subscribe",       "signoff",        "preferences", "listinfo",
+                              "mailman",     "sympa/",          "/help",          "/privacy",    "/terms",
+                              "/archive",    "view in browser", "viewonline",     "tracking",    "view online",
+                              "view this e", "web version",     "in your browser"};
+// Where there is no meeting link, the event's own page: tickets, registration.
+const QStringList eventPageWords{"ticket", "register", "registration", "rsvp",    "/event",
+                                 "signup", "sign-up",  "/book",        "booking", "reserv"};
 
 constexpr int meetingHostWeight = 120;
 constexpr int meetingKeywordWeight = 60;
 constexpr int meetingPathWeight = 35;
 constexpr int joinWordWeight = 25;
 constexpr int footerWordWeight = -80;
+constexpr int eventPageWeight = 40;
 constexpr qsizetype contextReach = 300;
 
 struct EventURLCandidate {
@@ -73,6 +79,22 @@ std::optional<Occurrence> firstOccurrence(const QUrl& link, const QString& text)
 // return it belongs to the one character the pair forms.
 bool endsLine(const QString& text, qsizetype position) {
   return text.at(position) == u'\n' && (position == 0 || text.at(position - 1) != u'\r');
+}
+
+// A mail link on a "From:", "To:" or "Cc:" line, or on a quoted reply's "wrote:" line.
+bool isMessageHeaderAddress(const QUrl& link, const QString& text) {
+  if (lowercased(link.scheme()) != u"mailto") return false;
+  const QString address = lowercased(link.path());
+  for (const QString& line : nonEmptyTrimmedLines(lowercased(text))) {
+    if (!line.contains(address)) continue;
+    QString unquoted = line;
+    while (unquoted.startsWith(u'>')) unquoted = trimmed(unquoted.mid(1));
+    if (containsAnyOf(unquoted, {QStringLiteral("wrote:")})) return true;
+    for (const QString& label : messageHeaderLabels()) {
+      if (unquoted.startsWith(label)) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -140,6 +162,7 @@ int linkScore(const QUrl& link, const QString& text) {
   if (containsAnyOf(texts.pathText, meetingPathWords)) score += meetingPathWeight;
   if (containsAnyOf(context, joinWords)) score += joinWordWeight;
   if (containsAnyOf(texts.linkText + u' ' + line, footerWords)) score += footerWordWeight;
+  if (containsAnyOf(texts.linkText + u' ' + line, eventPageWords)) score += eventPageWeight;
   return score;
 }
 
@@ -149,8 +172,11 @@ std::optional<QUrl> selectEventLink(const QList<QUrl>& links, const QString& tex
     if (isWebLink(links[i])) candidates.append({links[i], linkScore(links[i], text), i});
   }
   if (candidates.isEmpty()) {
-    if (links.isEmpty()) return std::nullopt;
-    return links.first();
+    // The addresses of a message's sender and recipients are not the event's link.
+    for (const QUrl& link : links) {
+      if (!isMessageHeaderAddress(link, text)) return link;
+    }
+    return std::nullopt;
   }
   std::sort(candidates.begin(), candidates.end(), [](const EventURLCandidate& a, const EventURLCandidate& b) {
     return a.score != b.score ? a.score > b.score : a.index < b.index;

@@ -4,6 +4,7 @@
 #include "core/IcuRegex.h"
 #include "core/TextRules.h"
 #include "core/UnicodeProperties.h"
+#include "core/WordTables.h"
 
 #include <algorithm>
 
@@ -23,7 +24,8 @@ constexpr qsizetype minimumTitleLength = 3;
 constexpr qsizetype maximumTitleLength = 90;
 constexpr qsizetype maximumGroupSize = 3;
 constexpr qsizetype maximumJoinedLength = 120;
-constexpr QStringView trimSet = u" \t,.-:;|";
+// Separators left at either end once a date or place is cut out of a line.
+constexpr QStringView trimSet = u" \t,.-:;|@\u2013\u2014\u2022\u00b7";
 
 struct TitleCandidate {
   QString text;
@@ -53,11 +55,84 @@ QStringList cutList(const QList<std::optional<QString>>& excludedTexts) {
   return pieces;
 }
 
+// Words that joined a cut date or place to the rest of the line: "Lunch with
+// Ana at" once "tomorrow" and "Cafe Vita" are gone.
+const QStringList danglingWords{"at", "on", "in", "from", "@"};
+
+QString withoutDanglingWords(QString text) {
+  for (bool changed = true; changed;) {
+    changed = false;
+    text = trimmedOf(text, trimSet);
+    const QString lower = lowercased(text);
+    for (const QString& word : danglingWords) {
+      if (lower.endsWith(u' ' + word)) {
+        text.chop(word.size() + 1);
+        changed = true;
+      }
+    }
+  }
+  return text;
+}
+
+// Calendar notices put the date after an at sign: "Team sync @ Thu Mar 12, 2026 2pm".
+QString withoutDateTail(const QString& text) {
+  const qsizetype at = text.indexOf(u" @ ");
+  if (at > 0 && containsDecimalDigit(text.mid(at))) return text.left(at);
+  return text;
+}
+
+QString withoutTitlePrefixes(QString text) {
+  for (bool changed = true; changed;) {
+    changed = false;
+    const QString lower = lowercased(text);
+    for (const QString& prefix : titlePrefixes()) {
+      if (lower.startsWith(prefix)) {
+        text = trimmed(text.mid(prefix.size()));
+        changed = true;
+        break;
+      }
+    }
+  }
+  return text;
+}
+
 QString cleanedLine(const QString& line, const QStringList& cuts) {
   QString text = trimmed(line);
+  const qsizetype uncut = text.size();
   for (const QString& cut : cuts) text.remove(cut, Qt::CaseInsensitive);
-  return trimmedOf(text, trimSet);
+  text = withoutDateTail(withoutTitlePrefixes(trimmedOf(text, trimSet)));
+  if (text.size() == uncut) return text;
+  // A cut leaves its seams: runs of white space become one space.
+  return withoutDanglingWords(text.simplified());
 }
+
+bool startsWithPhrase(const QString& lower, const QString& phrase) {
+  if (!lower.startsWith(phrase)) return false;
+  if (lower.size() == phrase.size() || !phrase.back().isLetter()) return true;
+  return !lower.at(phrase.size()).isLetter();
+}
+
+// "Inbox 24", "12 members", "# general": a window's own labels.
+bool isApplicationChrome(const QString& lower) {
+  if (lower.startsWith(u'#')) return true;
+  QString bare;
+  for (const QChar c : lower) {
+    if (!c.isDigit() && c != u'(' && c != u')' && c != u'\u2022') bare.append(c);
+  }
+  return applicationChromeLines().contains(bare.simplified());
+}
+
+bool isBoilerplate(const QString& text) {
+  const QString lower = trimmed(lowercased(text));
+  for (const QString& start : boilerplateLineStarts()) {
+    if (startsWithPhrase(lower, start)) return true;
+  }
+  return containsAnyOf(lower, boilerplatePhrases()) || isApplicationChrome(lower);
+}
+
+// The value of the first line labelled as the title ("Topic: Budget review")
+// that makes a title.
+std::optional<QString> labelledTitle(const QList<OCRLine>& lines, const QStringList& cuts);
 
 bool isCapitalised(const QStringList& word) {
   if (isUppercaseCharacter(word.first())) return true;
@@ -93,6 +168,7 @@ bool isNonTitleLine(const QString& text) {
   if (isDateFragment(text) || timePattern().contains(text) || isAddressLike(text)) return true;
   const QString lower = trimmed(lowercased(text));
   if (genericHeadings.contains(lower) || startsWithAny(lower, labelPrefixes)) return true;
+  if (isBoilerplate(text)) return true;
   return containsDecimalDigit(text) && containsAnyOf(lower, dayAndMonthNames);
 }
 
@@ -104,14 +180,35 @@ bool isTitleContinuation(const QString& text) {
   return capitalised >= 2 && capitalised * 2 >= words.size();
 }
 
+namespace {
+
+bool makesTitle(const QString& text) {
+  const qsizetype length = graphemeLength(text);
+  return length >= minimumTitleLength && length <= maximumTitleLength && !isNonTitleLine(text);
+}
+
+std::optional<QString> labelledTitle(const QList<OCRLine>& lines, const QStringList& cuts) {
+  for (const OCRLine& line : lines) {
+    const QString text = trimmed(line.text);
+    const QString lower = lowercased(text);
+    for (const QString& label : titleLabels()) {
+      if (!lower.startsWith(label)) continue;
+      const QString value = cleanedLine(text.mid(label.size()), cuts);
+      if (makesTitle(value)) return value;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 QString selectTitle(const QList<OCRLine>& lines, const QList<std::optional<QString>>& excludedTexts) {
   const QStringList cuts = cutList(excludedTexts);
+  if (std::optional<QString> labelled = labelledTitle(lines, cuts)) return *labelled;
   QList<TitleCandidate> candidates;
   for (const OCRLine& line : lines) {
     const QString text = cleanedLine(line.text, cuts);
-    const qsizetype length = graphemeLength(text);
-    if (length < minimumTitleLength || length > maximumTitleLength || isNonTitleLine(text)) continue;
-    candidates.append({text, line.lineIndex});
+    if (makesTitle(text)) candidates.append({text, line.lineIndex});
   }
   if (candidates.isEmpty()) return QString::fromUtf16(untitledEventTitle);
 

@@ -79,16 +79,66 @@ TEST_F(ChronoBridgeTest, DateLineAndTimeLineCombine) {
   EXPECT_EQ(alternatives[2].source, FieldSource::chrono(label, 0.78));
 }
 
-TEST_F(ChronoBridgeTest, RangeOfDaysKeepsBothEnds) {
-  const QList<ChronoParseCandidate> candidates = parse(QStringLiteral("Conference March 10-12"));
-  ASSERT_EQ(candidates.size(), 1);
-  ASSERT_TRUE(candidates[0].endDate);
-  const std::optional<DraftDate> date = resolveDate(candidates, calendar);
-  ASSERT_TRUE(date);
-  EXPECT_FALSE(date->allDay);
-  EXPECT_EQ(date->start, berlin(2025, 3, 10));
-  EXPECT_EQ(date->end, berlin(2025, 3, 12));
-  EXPECT_EQ(date->source.confidence, 0.85);
+TEST_F(ChronoBridgeTest, RangesOfDaysSpanWholeDays) {
+  struct Case {
+    const char* text;
+    int firstDay;
+    int lastDay;
+  };
+  const Case cases[] = {
+      {"Conference March 10-12", 10, 12},
+      {"Conference Mar 13\u201315, 2025", 13, 15},
+      {"Retreat Mon 10 - Wed 12 March", 10, 12},
+      {"Festival 14\u201316 March", 14, 16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const QList<ChronoParseCandidate> candidates = parse(QString::fromUtf8(c.text));
+    ASSERT_EQ(candidates.size(), 1);
+    const std::optional<DraftDate> date = resolveDate(candidates, calendar);
+    ASSERT_TRUE(date);
+    EXPECT_TRUE(date->allDay);
+    EXPECT_EQ(date->start, berlin(2025, 3, c.firstDay));
+    EXPECT_EQ(date->end, berlin(2025, 3, c.lastDay + 1));
+  }
+}
+
+TEST_F(ChronoBridgeTest, BareHoursOneToSevenAreAfternoonUnlessTheTextKeepsA24HourClock) {
+  struct Case {
+    const char* text;
+    int startHour;
+    int endHour;  // -1: no end
+  };
+  const Case cases[] = {
+      {"Coffee tomorrow at 3", 15, -1},
+      {"Party tomorrow 6-8:30", 18, 20},
+      {"Workshop tomorrow 2 to 4", 14, 16},
+      {"Workshop tomorrow 10 to 2", 10, 14},
+      {"Run tomorrow at 7am", 7, -1},
+      {"Breakfast tomorrow at 9", 9, -1},
+      {"Shift tomorrow at 3, handover 14:00", 3, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const QList<ChronoParseCandidate> candidates = parse(QString::fromUtf8(c.text));
+    ASSERT_FALSE(candidates.isEmpty());
+    EXPECT_EQ(candidates[0].startDate, berlin(2025, 3, 4, c.startHour));
+    if (c.endHour >= 0) {
+      ASSERT_TRUE(candidates[0].endDate);
+      EXPECT_EQ(*candidates[0].endDate, berlin(2025, 3, 4, c.endHour, c.endHour == 20 ? 30 : 0));
+    }
+  }
+}
+
+TEST_F(ChronoBridgeTest, AStatedWeekdayKeepsAPastDateInItsYear) {
+  // Read on Monday 3 March 2025: Friday 28 February has just passed.
+  const QList<ChronoParseCandidate> past = parse(QStringLiteral("Sent: Fri, Feb 28 at 10:00"));
+  ASSERT_EQ(past.size(), 1);
+  EXPECT_EQ(past[0].startDate, berlin(2025, 2, 28, 10));
+  // Without a weekday the date is the coming one.
+  const QList<ChronoParseCandidate> coming = parse(QStringLiteral("Feb 28 at 10:00"));
+  ASSERT_EQ(coming.size(), 1);
+  EXPECT_EQ(coming[0].startDate, berlin(2026, 2, 28, 10));
 }
 
 TEST_F(ChronoBridgeTest, StatedZoneWinsOverTheSystemZone) {

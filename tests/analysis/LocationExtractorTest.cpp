@@ -29,13 +29,15 @@ class LocationExtractorTest : public ::testing::Test {
   FakeTagger tagger;
 };
 
-TEST_F(LocationExtractorTest, FirstAddressWinsAndOnlyTheFirstIsLookedAt) {
+TEST_F(LocationExtractorTest, LabelledLineComesBeforeTheFirstAddress) {
   EXPECT_EQ(extract(u"Location: Main Hall"_qs, {u"1 Main Street, Springfield"_qs}),
+            (LocationExtraction{u"Main Hall"_qs, FieldSource::heuristic(u"location"_qs, u"Main Hall"_qs)}));
+  EXPECT_EQ(extract(u"Picnic by the lake"_qs, {u"1 Main Street, Springfield"_qs}),
             (LocationExtraction{u"1 Main Street, Springfield"_qs,
                                 FieldSource::dataDetector(u"1 Main Street, Springfield"_qs)}));
-  EXPECT_EQ(extract(u"Location: Main Hall"_qs, {QString(), u"1 Main Street"_qs}),
-            (LocationExtraction{u"Main Hall"_qs, FieldSource::heuristic(u"location"_qs, u"Main Hall"_qs)}));
-  EXPECT_EQ(tagger.calls, 0);
+  // Only the first address is looked at.
+  EXPECT_EQ(extract(u"Picnic by the lake"_qs, {QString(), u"1 Main Street"_qs}), std::nullopt);
+  EXPECT_EQ(tagger.calls, 1);
 }
 
 struct LabelCase {
@@ -50,7 +52,14 @@ TEST_F(LocationExtractorTest, LabelledLines) {
       {"  VENUE :  The Old Barn  ", "The Old Barn", "venue"},
       {"Where: Café Zürich: upstairs", "Café Zürich: upstairs", "where"},
       {"Meeting location: Main Hall", nullptr, nullptr},
-      {"Location:\nMain Hall", nullptr, nullptr},
+      {"Location:\nMain Hall", "Main Hall", "location"},
+      {"Where:\nWhen: Friday", nullptr, nullptr},
+      {"Venue: Harbor Conference Center\n200 Seaport Blvd\nBoston, MA 02210\nDoors at 6",
+       "Harbor Conference Center, 200 Seaport Blvd, Boston, MA 02210", "venue"},
+      {"Address: The Old Mill\nParking behind the barn", "The Old Mill", "address"},
+      {"Meeting point: North gate, London SW1A 2AA", "North gate, London SW1A 2AA", "meeting point"},
+      {"Location: Microsoft Teams Meeting", nullptr, nullptr},
+      {"Where: Zoom (link below)\nRoom: 4.12", "4.12", "room"},
       {"Location: A", nullptr, nullptr},
       {"Location: A\nVenue: Town Hall", "Town Hall", "venue"},
       {"Where is at Room 12", "Room 12", "where"},
@@ -140,6 +149,32 @@ TEST_F(LocationExtractorTest, NamedPlacesSkipShortNamesPlainWordsAndTimeLines) {
 
   tagger.tokens = {place(u"Paris"_qs)};
   EXPECT_EQ(extract(u"Paris on Monday"_qs), std::nullopt);
+}
+
+TEST_F(LocationExtractorTest, PlaceAfterAtOnALineAboutADay) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Lunch with Ana tomorrow at noon at Cafe Vita", "Cafe Vita"},
+      {"Drinks at The Crown & Anchor on Friday", "The Crown & Anchor"},
+      {"See you at 7pm at Museum of Modern Art Saturday", "Museum of Modern Art"},
+      {"Party at 8 pm, bring snacks", nullptr},
+      {"Sync on Friday at Zoom", nullptr},
+      {"Look at Figma before the review", nullptr},  // no day or time on the line
+  };
+  for (const auto& [text, value] : cases) {
+    SCOPED_TRACE(text);
+    const auto found = extract(QString::fromUtf8(text));
+    if (!value) {
+      EXPECT_EQ(found, std::nullopt);
+      continue;
+    }
+    const QString expected = QString::fromUtf8(value);
+    EXPECT_EQ(found, (LocationExtraction{expected, FieldSource::heuristic(u"at place"_qs, expected)}));
+  }
+}
+
+TEST_F(LocationExtractorTest, OnlineMeetingServicesAreNoPlace) {
+  tagger.tokens = {organization(u"Microsoft Teams"_qs), organization(u"Google Meet"_qs), place(u"Lisbon"_qs)};
+  EXPECT_EQ(extract(u"Join on Microsoft Teams or Google Meet\nTeam offsite in Lisbon"_qs)->value, u"Lisbon"_qs);
 }
 
 TEST_F(LocationExtractorTest, EmptyTextGivesNothing) {

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <initializer_list>
 #include <limits>
 
 namespace quorbel {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 struct Component {
   const char* name;
@@ -173,16 +177,122 @@ TEST_F(DateResolutionTest, TimesAloneGiveNoMainDateButAreOffered) {
   EXPECT_TRUE(alternativeReadings({nothingStated}, calendar).isEmpty());
 }
 
-TEST_F(DateResolutionTest, RangeOfDaysKeepsTheParsersInstants) {
+TEST_F(DateResolutionTest, RangeOfDaysSpansWholeDays) {
   ChronoParseCandidate range = dateOnly();
-  range.endDate = berlin(2025, 3, 6);
-  range.endComponents = snapshot({{"month", 3, true}, {"day", 6, true}});
+  range.endDate = berlin(2025, 3, 6, 12);
+  range.endComponents = snapshot({{"month", 3, true}, {"day", 6, true}, {"hour", 12, false}});
   const std::optional<DraftDate> date = resolveDate({range}, calendar);
   ASSERT_TRUE(date);
-  EXPECT_FALSE(date->allDay);
+  EXPECT_TRUE(date->allDay);
   EXPECT_EQ(date->start, berlin(2025, 3, 4));
-  EXPECT_EQ(date->end, berlin(2025, 3, 6));
+  EXPECT_EQ(date->end, berlin(2025, 3, 7));  // the end of the last day
   EXPECT_EQ(date->source.confidence, 0.85);
+
+  // An end with a stated time is a timed span, not a range of days.
+  range.endComponents = snapshot({{"month", 3, true}, {"day", 6, true}, {"hour", 12, true}});
+  EXPECT_FALSE(resolveDate({range}, calendar)->allDay);
+}
+
+// Candidates placed at the first occurrence of their text in a message, read
+// on Monday 3 March 2025 at 10:00 in Berlin.
+class DateWeightingTest : public DateResolutionTest {
+ protected:
+  const Instant reference = berlin(2025, 3, 3, 10);
+
+  ChronoParseCandidate at(const QString& text, const QString& matched, Instant start, bool withTime,
+                          bool dateStated = true) const {
+    ChronoParseCandidate candidate{matched, text.indexOf(matched), matched.size(), start, std::nullopt, {}, {}, {}};
+    const CalendarDay day = *calendar.day(start);
+    candidate.startComponents = snapshot({{"year", day.year, false},
+                                          {"month", day.month, dateStated},
+                                          {"day", day.day, dateStated},
+                                          {"hour", withTime ? 14 : 12, withTime}});
+    return candidate;
+  }
+
+  QString chosen(const QString& text, const QList<ChronoParseCandidate>& candidates) const {
+    const std::optional<DraftDate> date = resolveDate(candidates, calendar, {text, reference});
+    return date ? date->matchedText : QStringLiteral("(none)");
+  }
+};
+
+TEST_F(DateWeightingTest, TheMessagesOwnDatesLoseToTheEvents) {
+  struct Case {
+    const char* what;
+    QString text;
+    QString expected;
+  };
+  const Instant sent = berlin(2025, 3, 1, 9);
+  const Instant event = berlin(2025, 3, 12, 14);
+  const QList<Case> cases = {
+      {"sent line", u"Sent: March 1 9:00\nSubject: Budget\nBudget review March 12 14:00"_qs, u"March 12 14:00"_qs},
+      {"quoted reply header", u"See below\n> On March 1 9:00, Ana wrote:\n> Budget review March 12 14:00"_qs,
+       u"March 12 14:00"_qs},
+      {"header date in a forwarded block", u"From: Ana\nDate: March 1 9:00\nTo: Bo\nReview March 12 14:00"_qs,
+       u"March 12 14:00"_qs},
+      {"a date label is not a header", u"Date: March 12 14:00\nPosted March 1 9:00"_qs, u"March 12 14:00"_qs},
+      {"deadline", u"Please RSVP by March 12 14:00\nGala on March 20 14:00"_qs, u"March 20 14:00"_qs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QList<ChronoParseCandidate> candidates;
+    for (const QString& matched : {u"March 1 9:00"_qs, u"March 12 14:00"_qs, u"March 20 14:00"_qs}) {
+      qsizetype from = 0;
+      // Every occurrence, so that the same date on two lines counts twice.
+      for (qsizetype found; (found = c.text.indexOf(matched, from)) >= 0; from = found + 1) {
+        const Instant start = matched == u"March 1 9:00"_qs     ? sent
+                              : matched == u"March 12 14:00"_qs ? event
+                                                                : event + 8 * 86400;
+        ChronoParseCandidate candidate = at(c.text, matched, start, true);
+        candidate.index = found;
+        candidates.append(candidate);
+      }
+    }
+    std::ranges::sort(candidates, {}, &ChronoParseCandidate::index);
+    const std::optional<DraftDate> date = resolveDate(candidates, calendar, {c.text, reference});
+    ASSERT_TRUE(date);
+    EXPECT_EQ(date->matchedText, c.expected);
+    if (c.expected == u"March 12 14:00"_qs) {
+      // The winner is the event line's candidate, not an earlier one of the same text on a stamp line.
+      EXPECT_EQ(date->start, event);
+    }
+  }
+}
+
+TEST_F(DateWeightingTest, SignalsTipTheBalance) {
+  const Instant past = berlin(2025, 2, 20, 14);
+  const Instant coming = berlin(2025, 3, 20);
+  // A past date with a time loses to a coming date alone.
+  QString text = u"Issue of Feb 20 14:00. Open day Mar 20"_qs;
+  EXPECT_EQ(chosen(text, {at(text, u"Feb 20 14:00"_qs, past, true), at(text, u"Mar 20"_qs, coming, false)}),
+            u"Mar 20"_qs);
+  // Without a text and a reference instant nothing tips it.
+  EXPECT_EQ(resolveDate({at(text, u"Feb 20 14:00"_qs, past, true), at(text, u"Mar 20"_qs, coming, false)}, calendar)
+                ->matchedText,
+            u"Feb 20 14:00"_qs);
+  // A labelled date alone beats an unlabelled one earlier in the text.
+  text = u"Mar 21 is the deadline for food orders\nWhen: Mar 20"_qs;
+  EXPECT_EQ(chosen(text, {at(text, u"Mar 21"_qs, coming + 86400, false), at(text, u"Mar 20"_qs, coming, false)}),
+            u"Mar 20"_qs);
+  // A chat's time beside its sender's name.
+  text = u"Ana Lopez  Today 14:00\nLunch Mar 20?"_qs;
+  EXPECT_EQ(
+      chosen(text, {at(text, u"Today 14:00"_qs, berlin(2025, 3, 3, 14), true), at(text, u"Mar 20"_qs, coming, false)}),
+      u"Mar 20"_qs);
+  // Digits inside a link or an identifier are no date.
+  text = u"https://example.com/a%7d3/20 Order #3/21"_qs;
+  EXPECT_EQ(chosen(text, {at(text, u"3/20"_qs, coming, false), at(text, u"3/21"_qs, coming, false)}), u"(none)"_qs);
+}
+
+TEST_F(DateWeightingTest, APairOnLabelledLinesBeatsADateWithTimeOnAHeaderLine) {
+  const QString text = u"Sent: Mar 1 9:00\nDate: Mar 20\nTime: 10:00 - 11:30"_qs;
+  ChronoParseCandidate time = timeRange(text.indexOf(u"10:00"));
+  const std::optional<DraftDate> date = resolveDate({at(text, u"Mar 1 9:00"_qs, berlin(2025, 3, 1, 9), true),
+                                                     at(text, u"Mar 20"_qs, berlin(2025, 3, 20), false), time},
+                                                    calendar, {text, reference});
+  ASSERT_TRUE(date);
+  EXPECT_EQ(date->start, berlin(2025, 3, 20, 10));
+  EXPECT_EQ(date->end, berlin(2025, 3, 20, 11, 30));
 }
 
 TEST_F(DateResolutionTest, AllDayReadingEndsAtTheNextDaysStartAcrossDaylightSaving) {

@@ -91,3 +91,24 @@ TEST(EventLinkSelectionTest, MeetingTablesHaveTheirFixedSizes) {
 
 }  // namespace
 }  // namespace quorbel
+
+namespace quorbel {
+namespace {
+
+TEST(EventLinkSelectionTest, EventPageBeatsViewOnlineLink) {
+  const QString text = QStringLiteral(
+      "View this email online: https://news.example.org/v/42\n"
+      "Spring fair, Saturday\n"
+      "Get your tickets: https://tickets.example.org/spring-fair\n");
+  const QList<QUrl> links{url("https://news.example.org/v/42"), url("https://tickets.example.org/spring-fair")};
+  EXPECT_EQ(selectEventLink(links, text), links[1]);
+}
+
+TEST(EventLinkSelectionTest, SenderAndRecipientAddressesAreNotTheLink) {
+  const QList<QUrl> links{url("mailto:ana@example.org"), url("mailto:rsvp@example.org")};
+  EXPECT_EQ(selectEventLink(links, QStringLiteral("From: Ana <ana@example.org>\nRSVP to rsvp@example.org")), links[1]);
+  EXPECT_EQ(selectEventLink({links[0]}, QStringLiteral("> On Monday, ana@example.org wrote:\n> lunch?")), std::nullopt);
+}
+
+}  // namespace
+}  // namespace quorbel

@@ -96,3 +96,52 @@ TEST(TitleSelectionTest, TitleContinuationCountsCapitalisedWords) {
 
 }  // namespace
 }  // namespace quorbel
+
+namespace quorbel {
+namespace {
+
+TEST(TitleSelectionTest, BoilerplateAndApplicationChromeAreNeverTitles) {
+  const TitleCase cases[] = {
+      {"Hi Sam,\nQuarterly Planning", "Quarterly Planning"},
+      {"Dear all\nHello team\nBudget review", "Budget review"},
+      {"Thanks,\nThanksgiving potluck", "Thanksgiving potluck"},
+      {"You're invited!\nSpring Gala", "Spring Gala"},
+      {"Your reservation is confirmed\nTable for two at Nopa", "Table for two at Nopa"},
+      {"Ana Lopez is inviting you to a scheduled Zoom meeting.\nDesign sync", "Design sync"},
+      {"View this e-mail in your browser\nSchool fair", "School fair"},
+      {"Inbox 24\nSearch mail\n# general\n12 members\nBoard game night", "Board game night"},
+      {"Yes\nNo\nMaybe\nHackathon kickoff", "Hackathon kickoff"},
+      {"Best regards\nAna", "Ana"},
+  };
+  for (const TitleCase& c : cases) {
+    EXPECT_EQ(titleOf(QString::fromUtf8(c.text)), QString::fromUtf8(c.title)) << c.text;
+  }
+}
+
+TEST(TitleSelectionTest, LabelledTitlesWinAndNoticePrefixesGo) {
+  const TitleCase cases[] = {
+      {"Hello from the events team\nTopic: Budget review", "Budget review"},
+      {"Weekly digest\nWhat: Spring Gala\nWhen: Friday", "Spring Gala"},
+      {"Newsletter\nSubject: Re: Fwd: Board meeting", "Board meeting"},
+      // A label whose value is only a date gives way to the first title-like line.
+      {"Garden party\nEvent: Friday 3pm", "Garden party"},
+      {"Invitation: Team sync @ Thu Mar 12, 2026 2pm - 3pm (EDT)", "Team sync"},
+      {"Reminder: Dentist appointment", "Dentist appointment"},
+  };
+  for (const TitleCase& c : cases) {
+    EXPECT_EQ(titleOf(QString::fromUtf8(c.text)), QString::fromUtf8(c.title)) << c.text;
+  }
+}
+
+TEST(TitleSelectionTest, CutsLeaveNoSeams) {
+  EXPECT_EQ(titleOf(QStringLiteral("Lunch with Ana tomorrow at noon at Cafe Vita"),
+                    {QStringLiteral("tomorrow at noon"), QStringLiteral("Cafe Vita"), std::nullopt}),
+            QStringLiteral("Lunch with Ana"));
+  EXPECT_EQ(titleOf(QStringLiteral("Drinks  on Friday  with the team"), {QStringLiteral("on Friday")}),
+            QStringLiteral("Drinks with the team"));
+  // Without a cut, words at the ends stay: "check in" is a title.
+  EXPECT_EQ(titleOf(QStringLiteral("Weekly check in")), QStringLiteral("Weekly check in"));
+}
+
+}  // namespace
+}  // namespace quorbel

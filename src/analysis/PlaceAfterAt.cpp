@@ -1,0 +1,50 @@
+#include "analysis/PlaceAfterAt.h"
+
+#include "analysis/LocationValueLength.h"
+#include "analysis/OnlineMeetingPlace.h"
+#include "core/IcuRegex.h"
+#include "core/TextRules.h"
+
+namespace quorbel {
+
+namespace {
+
+// Capitalised words, joined by the small words names contain: "Museum of
+// Modern Art", "Joe's Pizza & Bar".
+const IcuRegex& placeAfterAtPattern() {
+  static const IcuRegex pattern = *IcuRegex::compile(QStringLiteral(
+      R"((?:\b[Aa]t|@)\s+(?:the\s+)?(\p{Lu}[\p{L}\p{N}'’\&.-]*(?:\s+(?:of|the|de|du|la|&|and|on|\p{Lu}[\p{L}\p{N}'’\&.-]*|\d+[\p{L}]*))*))"));
+  return pattern;
+}
+
+const IcuRegex& dayOrTimeWords() {
+  static const IcuRegex pattern = *IcuRegex::compile(QStringLiteral(
+      R"((?i)\b(today|tonight|tomorrow|noon|midnight|morning|afternoon|evening|(mon|tues|wednes|thurs|fri|satur|sun)day|mon|tue|tues|wed|thu|thurs|fri|sat|sun)\b|\b(jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*\.?\s+\d|\b\d{1,2}(:\d{2})?\s*(am|pm|a\.m\.|p\.m\.)|\b\d{1,2}:\d{2}\b)"));
+  return pattern;
+}
+
+// Names of days and months that a capitalised run may take in: "Cafe Vita Friday".
+const IcuRegex& trailingDayOrMonth() {
+  static const IcuRegex pattern = *IcuRegex::compile(QStringLiteral(
+      R"((?i)(\s+(on|the|and|&|of|de|du|la|\d+[a-z]*|(mon|tues|wednes|thurs|fri|satur|sun)day|today|tonight|tomorrow|noon|(jan|febr)uary|march|april|may|june|july|august|(septem|octo|novem|decem)ber))+$)"));
+  return pattern;
+}
+
+}  // namespace
+
+std::optional<LocationExtraction> placeAfterAt(const QStringList& lines) {
+  for (const QString& line : lines) {
+    if (!dayOrTimeWords().contains(line)) continue;
+    for (const RegexMatch& match : placeAfterAtPattern().matches(line)) {
+      QString place = match.groups.value(1);
+      place = trimmedOf(trailingDayOrMonth().replaceAll(place, QString()), u" .,-");
+      if (!hasLocationValueLength(place) || dayOrTimeWords().contains(place) || namesOnlyAnOnlineMeeting(place)) {
+        continue;
+      }
+      return LocationExtraction{place, FieldSource::heuristic(QStringLiteral("at place"), place)};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace quorbel

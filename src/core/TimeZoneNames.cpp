@@ -1,0 +1,113 @@
+#include "core/TimeZoneNames.h"
+
+#include "core/IcuRegex.h"
+
+#include <array>
+#include <vector>
+
+namespace quorbel {
+
+namespace {
+
+struct ZoneName {
+  const char* pattern;  // ICU syntax; abbreviations are matched in capitals only ("ist" is German)
+  const char* zone;
+};
+
+// Two-letter names count only after a time ("3pm ET"): "CT" is also a state.
+// Windows lists zones by their cities: "(UTC+01:00) Amsterdam, Berlin, Bern, Rome".
+constexpr std::array zoneNames{
+    ZoneName{R"((?i)\b(eastern (standard |daylight )?time|us/eastern)\b)", "America/New_York"},
+    ZoneName{R"(\b(EST|EDT)\b|(?:\d|[aApP]\.?[mM]\.?)\s*\(?ET\b)", "America/New_York"},
+    ZoneName{R"((?i)\b(central (standard |daylight )?time|us/central)\b(?! \(?europe))", "America/Chicago"},
+    ZoneName{R"(\b(CST|CDT)\b|(?:\d|[aApP]\.?[mM]\.?)\s*\(?CT\b)", "America/Chicago"},
+    ZoneName{R"((?i)\b(mountain (standard |daylight )?time|us/mountain)\b)", "America/Denver"},
+    ZoneName{R"(\b(MST|MDT)\b|(?:\d|[aApP]\.?[mM]\.?)\s*\(?MT\b)", "America/Denver"},
+    ZoneName{R"((?i)\b(pacific (standard |daylight )?time|us/pacific)\b)", "America/Los_Angeles"},
+    ZoneName{R"(\b(PST|PDT)\b|(?:\d|[aApP]\.?[mM]\.?)\s*\(?PT\b)", "America/Los_Angeles"},
+    ZoneName{R"((?i)\b(alaska (standard |daylight )?time)\b|(?-i:\b(AKST|AKDT)\b))", "America/Anchorage"},
+    ZoneName{R"((?i)\b(hawaii(an)?( standard)? time)\b|(?-i:\bHST\b))", "Pacific/Honolulu"},
+    ZoneName{
+        R"((?i)dublin, edinburgh, lisbon, london|\b(uk|london|british summer) time\b|(?-i:\b(GMT|BST)\b)(?!\s*[+-]\s*\d))",
+        "Europe/London"},
+    ZoneName{R"((?i)brussels, copenhagen, madrid, paris|\bparis time\b)", "Europe/Paris"},
+    ZoneName{
+        R"((?i)amsterdam, berlin, bern, rome|central european (standard |summer )?time|\b(berlin|german) time\b|(?-i:\b(CET|CEST|MEZ|MESZ)\b))",
+        "Europe/Berlin"},
+    ZoneName{R"((?i)\b(eastern european (standard |summer )?time)\b|(?-i:\b(EET|EEST)\b))", "Europe/Athens"},
+    ZoneName{R"((?i)osaka, sapporo, tokyo|\b(japan standard|tokyo) time\b|(?-i:\bJST\b))", "Asia/Tokyo"},
+    ZoneName{R"((?i)chennai, kolkata, mumbai, new delhi|\bindia(n)? standard time\b|(?-i:\bIST\b))", "Asia/Kolkata"},
+    ZoneName{R"((?i)\bsingapore (standard )?time\b|(?-i:\bSGT\b))", "Asia/Singapore"},
+    ZoneName{R"((?i)\bhong kong time\b|(?-i:\bHKT\b))", "Asia/Hong_Kong"},
+    ZoneName{
+        R"((?i)canberra, melbourne, sydney|\b(australian eastern (standard |daylight )?|sydney )time\b|(?-i:\b(AEST|AEDT)\b))",
+        "Australia/Sydney"},
+    ZoneName{R"((?i)auckland, wellington|\bnew zealand (standard |daylight )?time\b|(?-i:\b(NZST|NZDT)\b))",
+             "Pacific/Auckland"},
+    ZoneName{R"((?i)coordinated universal time|(?-i:\bUTC\b)(?!\s*[+-]\s*\d))", "UTC"},
+};
+
+const std::vector<IcuRegex>& zonePatterns() {
+  static const std::vector<IcuRegex> patterns = [] {
+    std::vector<IcuRegex> compiled;
+    for (const ZoneName& name : zoneNames) compiled.push_back(*IcuRegex::compile(QString::fromUtf8(name.pattern)));
+    return compiled;
+  }();
+  return patterns;
+}
+
+constexpr Instant halfYear = 182 * 86400;
+
+// Whether the offset is the zone's standard or daylight-saving one around the instant.
+bool isOffsetOfZone(int offsetMinutes, Instant at, const DateCalendar& calendar) {
+  for (const Instant probe : {at, at - halfYear, at + halfYear}) {
+    if (calendar.secondsFromUtc(probe) == offsetMinutes * 60) return true;
+  }
+  return false;
+}
+
+std::optional<Instant> wallClockIn(const ChronoComponentSnapshot& snapshot, const DateCalendar& calendar) {
+  const auto& values = snapshot.values;
+  for (const char* name : {"year", "month", "day", "hour"}) {
+    if (!values.contains(QString::fromLatin1(name))) return std::nullopt;
+  }
+  return calendar.instant({.year = values.value(QStringLiteral("year")),
+                           .month = values.value(QStringLiteral("month")),
+                           .day = values.value(QStringLiteral("day")),
+                           .hour = values.value(QStringLiteral("hour")),
+                           .minute = values.value(QStringLiteral("minute"), 0),
+                           .second = values.value(QStringLiteral("second"), 0)});
+}
+
+}  // namespace
+
+std::optional<QString> namedTimeZone(const QString& text) {
+  std::optional<QString> earliest;
+  qsizetype earliestStart = text.size() + 1;
+  for (std::size_t i = 0; i < zonePatterns().size(); ++i) {
+    const std::optional<RegexMatch> match = zonePatterns()[i].firstMatch(text);
+    if (match && match->start < earliestStart) {
+      earliestStart = match->start;
+      earliest = QString::fromLatin1(zoneNames[i].zone);
+    }
+  }
+  return earliest;
+}
+
+QList<ChronoParseCandidate> readInNamedZone(QList<ChronoParseCandidate> candidates, const DateCalendar& calendar) {
+  for (ChronoParseCandidate& candidate : candidates) {
+    if (!candidate.timezoneOffsetMinutes ||
+        !isOffsetOfZone(*candidate.timezoneOffsetMinutes, candidate.startDate, calendar)) {
+      continue;
+    }
+    if (const std::optional<Instant> start = wallClockIn(candidate.startComponents, calendar)) {
+      candidate.startDate = *start;
+    }
+    if (candidate.endDate && candidate.endComponents) {
+      if (const std::optional<Instant> end = wallClockIn(*candidate.endComponents, calendar)) candidate.endDate = *end;
+    }
+  }
+  return candidates;
+}
+
+}  // namespace quorbel

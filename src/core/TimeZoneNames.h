@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/ChronoParsing.h"
+#include "core/DateCalendar.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace quorbel {
+
+// The zone that a text names for its times, as an IANA identifier: "Eastern
+// Time (US and Canada)", "(UTC+00:00) Dublin, Edinburgh, Lisbon, London",
+// "CET", "JST". The earliest name in the text counts. A name stands for the
+// zone with its daylight-saving rules, whichever half of the year it says.
+std::optional<QString> namedTimeZone(const QString& text);
+
+// Reads again, as wall-clock times of the calendar's zone, the candidates whose
+// stated offset is one of that zone's own ("10am EST" in July means 10:00 in
+// New York), so that the named zone's daylight saving holds.
+QList<ChronoParseCandidate> readInNamedZone(QList<ChronoParseCandidate> candidates, const DateCalendar& calendar);
+
+}  // namespace quorbel

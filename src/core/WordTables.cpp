@@ -1,0 +1,225 @@
+#include "core/WordTables.h"
+
+namespace quorbel {
+
+const QStringList& dateLabels() {
+  static const QStringList labels{"when",   "date",       "dates", "time",     "day",  "starts",    "start",
+                                  "begins", "doors open", "doors", "schedule", "held", "event date"};
+  return labels;
+}
+
+const QStringList& messageHeaderLabels() {
+  static const QStringList labels{"sent:", "from:", "to:", "cc:", "bcc:", "reply-to:", "received:", "sent on"};
+  return labels;
+}
+
+const QStringList& messageStampPhrases() {
+  static const QStringList phrases{"wrote:",    "posted", "order placed", "order date", "ordered on", "purchased",
+                                   "published", "issue",  "last updated", "edited",     "sent from",  "printed on"};
+  return phrases;
+}
+
+const QStringList& deadlinePhrases() {
+  static const QStringList phrases{"rsvp by",     "register by",     "reply by",   "respond by",   "deadline",
+                                   "due",         "closes",          "expires",    "cancel by",    "book by",
+                                   "rsvp before", "register before", "sign up by", "no later than"};
+  return phrases;
+}
+
+const QStringList& titleLabels() {
+  static const QStringList labels{"topic:", "event:", "subject:", "what:", "session:", "title:", "event name:"};
+  return labels;
+}
+
+const QStringList& boilerplateLineStarts() {
+  static const QStringList starts{"hi ",
+                                  "hi,",
+                                  "hello",
+                                  "hey ",
+                                  "dear ",
+                                  "good morning",
+                                  "good afternoon",
+                                  "good evening",
+                                  "greetings",
+                                  "thanks",
+                                  "thank you",
+                                  "many thanks",
+                                  "regards",
+                                  "best,",
+                                  "best regards",
+                                  "kind regards",
+                                  "warm regards",
+                                  "cheers",
+                                  "sincerely",
+                                  "see you",
+                                  "looking forward",
+                                  "you're invited",
+                                  "you are invited",
+                                  "you’re invited",
+                                  "you have been invited",
+                                  "you've been invited",
+                                  "rsvp",
+                                  "please rsvp",
+                                  "please respond",
+                                  "please reply",
+                                  "reply to this",
+                                  "add to calendar",
+                                  "add to google calendar",
+                                  "view this e-mail",
+                                  "view this email",
+                                  "view in browser",
+                                  "view online",
+                                  "view it online",
+                                  "having trouble viewing",
+                                  "click here",
+                                  "unsubscribe",
+                                  "forwarded message",
+                                  "---------- forwarded",
+                                  "begin forwarded",
+                                  "original message",
+                                  "-----original",
+                                  "sent from my",
+                                  "join zoom meeting",
+                                  "join the meeting",
+                                  "join on your computer",
+                                  "join with google meet",
+                                  "join microsoft teams",
+                                  "microsoft teams meeting",
+                                  "click here to join",
+                                  "meeting id",
+                                  "passcode",
+                                  "dial-in",
+                                  "dial in",
+                                  "one tap mobile",
+                                  "your reservation",
+                                  "your booking",
+                                  "your order",
+                                  "your appointment is confirmed",
+                                  "your tickets",
+                                  "booking confirmed",
+                                  "reservation confirmed",
+                                  "order confirmed",
+                                  "confirmation",
+                                  "this is a reminder",
+                                  "just a reminder",
+                                  "friendly reminder",
+                                  "invitation from",
+                                  "organizer",
+                                  "organiser",
+                                  "attendees",
+                                  "guests",
+                                  "required attendees"};
+  return starts;
+}
+
+const QStringList& boilerplatePhrases() {
+  static const QStringList phrases{"is inviting you to", "has invited you",      "invited you to",
+                                   "in your browser",    "scheduled meeting",    "has shared a calendar",
+                                   "shared a calendar",  "is confirmed",         "has been confirmed",
+                                   "we look forward",    "we're looking forward"};
+  return phrases;
+}
+
+const QStringList& titlePrefixes() {
+  static const QStringList prefixes{"invitation:", "updated invitation:", "new event:", "reminder:", "re:",       "fw:",
+                                    "fwd:",        "accepted:",           "tentative:", "canceled:", "cancelled:"};
+  return prefixes;
+}
+
+const QStringList& applicationChromeLines() {
+  static const QStringList lines{"inbox",
+                                 "sent",
+                                 "sent items",
+                                 "drafts",
+                                 "archive",
+                                 "spam",
+                                 "junk",
+                                 "junk email",
+                                 "trash",
+                                 "deleted items",
+                                 "starred",
+                                 "important",
+                                 "snoozed",
+                                 "outbox",
+                                 "favorites",
+                                 "folders",
+                                 "compose",
+                                 "new message",
+                                 "new mail",
+                                 "reply",
+                                 "reply all",
+                                 "forward",
+                                 "delete",
+                                 "search",
+                                 "search mail",
+                                 "mail",
+                                 "calendar",
+                                 "contacts",
+                                 "people",
+                                 "chat",
+                                 "chats",
+                                 "home",
+                                 "files",
+                                 "settings",
+                                 "threads",
+                                 "mentions",
+                                 "activity",
+                                 "channels",
+                                 "direct messages",
+                                 "messages",
+                                 "members",
+                                 "notifications",
+                                 "more",
+                                 "today",
+                                 "focused",
+                                 "other",
+                                 "all mail",
+                                 "primary",
+                                 "promotions",
+                                 "social",
+                                 "updates",
+                                 "to:",
+                                 "cc:",
+                                 "subject",
+                                 "message",
+                                 "type a message",
+                                 "write a message",
+                                 "send",
+                                 "online",
+                                 "offline",
+                                 "away",
+                                 "active now",
+                                 "yes",
+                                 "no",
+                                 "maybe",
+                                 "accept",
+                                 "decline",
+                                 "tentative",
+                                 "going?",
+                                 "rsvp"};
+  return lines;
+}
+
+const QStringList& onlineMeetingNames() {
+  static const QStringList names{"microsoft teams meeting",
+                                 "microsoft teams",
+                                 "teams meeting",
+                                 "teams",
+                                 "zoom meeting",
+                                 "zoom",
+                                 "google meet",
+                                 "meet",
+                                 "webex",
+                                 "skype",
+                                 "online",
+                                 "online meeting",
+                                 "virtual",
+                                 "video call",
+                                 "phone call",
+                                 "conference call",
+                                 "gotomeeting",
+                                 "remote"};
+  return names;
+}
+
+}  // namespace quorbel

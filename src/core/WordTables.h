@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QStringList>
+
+// The word tables of the extraction rules, kept together so that a reader sees
+// at a glance what the rules look for. Entries are lower case and matched
+// against lower-cased text.
+namespace quorbel {
+
+// Labels that introduce the event's date: "When:", "Date", "Doors open".
+const QStringList& dateLabels();
+
+// Line starts of a message's own header lines: "Sent:", "From:", "To:".
+const QStringList& messageHeaderLabels();
+
+// Phrases of lines that stamp a message rather than state an event: "wrote:", "posted".
+const QStringList& messageStampPhrases();
+
+// Phrases before a deadline: "rsvp by", "register by", "closes".
+const QStringList& deadlinePhrases();
+
+// Labels whose value is the event's title: "Topic:", "Event:", "What:".
+const QStringList& titleLabels();
+
+// Lines that frame a message or a window and never name the event: greetings,
+// sign-offs, RSVP and confirmation boiler-plate, browser-view lines. Matched
+// at the start of a line and ending at a word's end ("thanks" is not "thanksgiving").
+const QStringList& boilerplateLineStarts();
+
+// Boiler-plate matched anywhere in a line: "is inviting you to a scheduled".
+const QStringList& boilerplatePhrases();
+
+// Prefixes that calendar notices and mail put before a title: "Invitation:", "Re:".
+const QStringList& titlePrefixes();
+
+// Application chrome in screenshots, matched as the whole line: "inbox", "search".
+const QStringList& applicationChromeLines();
+
+// Names of online meeting services: an online meeting has no place by them.
+const QStringList& onlineMeetingNames();
+
+}  // namespace quorbel

@@ -1,0 +1,49 @@
+#include "core/TimeZoneNames.h"
+
+#include <gtest/gtest.h>
+
+namespace quorbel {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+TEST(TimeZoneNamesTest, NamesInTextGiveTheirZone) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Thursday 3pm Eastern Time (US and Canada)", "America/New_York"},
+      {"(UTC-08:00) Pacific Time (US & Canada)", "America/Los_Angeles"},
+      {"(UTC+00:00) Dublin, Edinburgh, Lisbon, London", "Europe/London"},
+      {"Kick-off 14:00 BST", "Europe/London"},
+      {"10:00 GMT", "Europe/London"},
+      {"Call at 9 CET", "Europe/Berlin"},
+      {"19:00 JST in Tokyo", "Asia/Tokyo"},
+      {"11am ET / 8am PT", "America/New_York"},  // the earliest name counts
+      {"Hartford, CT 06103", nullptr},           // a state, not a zone: no time before it
+      {"GMT+2", nullptr},                        // an offset, not London
+      {"Lunch at noon", nullptr},
+      {"The BEST party", nullptr},
+  };
+  for (const auto& [text, zone] : cases) {
+    SCOPED_TRACE(text);
+    const std::optional<QString> named = namedTimeZone(QString::fromUtf8(text));
+    if (!zone) {
+      EXPECT_EQ(named, std::nullopt);
+    } else {
+      EXPECT_EQ(named, QString::fromUtf8(zone));
+    }
+  }
+}
+
+TEST(TimeZoneNamesTest, AStandardTimeNameInSummerIsReadWithDaylightSaving) {
+  const DateCalendar newYork(u"America/New_York"_qs);
+  const Instant july4At10Edt = *newYork.instant({.year = 2026, .month = 7, .day = 4, .hour = 10});
+  ChronoParseCandidate est{u"10am EST on July 4"_qs, 0, 18, july4At10Edt + 3600, std::nullopt, {}, {}, -300};
+  est.startComponents.values = {{u"year"_qs, 2026}, {u"month"_qs, 7}, {u"day"_qs, 4}, {u"hour"_qs, 10}};
+  ChronoParseCandidate tokyo = est;
+  tokyo.timezoneOffsetMinutes = 540;  // not New York's: kept as stated
+  const QList<ChronoParseCandidate> read = readInNamedZone({est, tokyo}, newYork);
+  EXPECT_EQ(read[0].startDate, july4At10Edt);
+  EXPECT_EQ(read[1].startDate, est.startDate);
+}
+
+}  // namespace
+}  // namespace quorbel
