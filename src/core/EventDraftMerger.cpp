@@ -1,10 +1,10 @@
 #include "core/EventDraftMerger.h"
 
+#include "core/CandidateRereading.h"
 #include "core/DateResolution.h"
 #include "core/EventLinkSelection.h"
 #include "core/LinkText.h"
 #include "core/TextRules.h"
-#include "core/TimeZoneNames.h"
 #include "core/TimeZones.h"
 #include "core/TitleSelection.h"
 
@@ -45,6 +45,7 @@ EventDraft EventDraftMerger::merge(const OCRDocument& document, Instant referenc
   const DateCalendar calendar = namedZone ? DateCalendar(zone) : calendar_;
   QList<ChronoParseCandidate> candidates = chrono_.parse(text, referenceDate, zone);
   if (namedZone) candidates = readInNamedZone(std::move(candidates), calendar);
+  if (writesDayFirst(zone)) candidates = readDayFirst(std::move(candidates), calendar);
   const DataDetectionResult detected = detector_.detectDataItems(text, referenceDate);
   const std::optional<LocationExtraction> location = locations_.extractLocation(text, detected.addresses);
   const std::optional<QUrl> link = selectEventLink(detected.links, text);

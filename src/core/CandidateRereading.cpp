@@ -1,4 +1,4 @@
-#include "core/TimeZoneNames.h"
+#include "core/CandidateRereading.h"
 
 #include "core/IcuRegex.h"
 
@@ -66,17 +66,47 @@ bool isOffsetOfZone(int offsetMinutes, Instant at, const DateCalendar& calendar)
   return false;
 }
 
+// The snapshot's date, and its time of day when the text stated one, in the calendar's zone.
 std::optional<Instant> wallClockIn(const ChronoComponentSnapshot& snapshot, const DateCalendar& calendar) {
   const auto& values = snapshot.values;
-  for (const char* name : {"year", "month", "day", "hour"}) {
+  for (const char* name : {"year", "month", "day"}) {
     if (!values.contains(QString::fromLatin1(name))) return std::nullopt;
   }
+  const bool timeStated = snapshot.certain.contains(QStringLiteral("hour"));
   return calendar.instant({.year = values.value(QStringLiteral("year")),
                            .month = values.value(QStringLiteral("month")),
                            .day = values.value(QStringLiteral("day")),
-                           .hour = values.value(QStringLiteral("hour")),
-                           .minute = values.value(QStringLiteral("minute"), 0),
-                           .second = values.value(QStringLiteral("second"), 0)});
+                           .hour = timeStated ? values.value(QStringLiteral("hour")) : 0,
+                           .minute = timeStated ? values.value(QStringLiteral("minute"), 0) : 0,
+                           .second = timeStated ? values.value(QStringLiteral("second"), 0) : 0});
+}
+
+void rereadWallClock(ChronoParseCandidate& candidate, const DateCalendar& calendar) {
+  if (const std::optional<Instant> start = wallClockIn(candidate.startComponents, calendar)) {
+    candidate.startDate = *start;
+  }
+  if (candidate.endDate && candidate.endComponents) {
+    if (const std::optional<Instant> end = wallClockIn(*candidate.endComponents, calendar)) candidate.endDate = *end;
+  }
+}
+
+// Zones whose people write the month first; elsewhere in the Americas and in
+// Asia the order varies, and the parser's month-first reading stays.
+bool isMonthFirstZone(const QString& zone) {
+  static const QStringList monthFirstAmericas{"America/Sao_Paulo", "America/Argentina/", "America/Mexico_City",
+                                              "America/Bogota",    "America/Lima",       "America/Santiago"};
+  for (const QString& dayFirst : monthFirstAmericas) {
+    if (zone.startsWith(dayFirst)) return false;
+  }
+  return zone.startsWith(u"America/") || zone.startsWith(u"US/") || zone.startsWith(u"Pacific/Honolulu");
+}
+
+// Swaps month and day in a snapshot that read "a/b" as month a, day b.
+void swapToDayFirst(ChronoComponentSnapshot& snapshot, qint64 first, qint64 second) {
+  auto& values = snapshot.values;
+  if (values.value(QStringLiteral("month")) != first || values.value(QStringLiteral("day")) != second) return;
+  values[QStringLiteral("month")] = second;
+  values[QStringLiteral("day")] = first;
 }
 
 }  // namespace
@@ -94,17 +124,30 @@ std::optional<QString> namedTimeZone(const QString& text) {
   return earliest;
 }
 
+bool writesDayFirst(const QString& timeZoneIdentifier) {
+  return !timeZoneIdentifier.isEmpty() && timeZoneIdentifier != u"UTC" && !isMonthFirstZone(timeZoneIdentifier);
+}
+
+QList<ChronoParseCandidate> readDayFirst(QList<ChronoParseCandidate> candidates, const DateCalendar& calendar) {
+  static const IcuRegex numericDate = *IcuRegex::compile(QStringLiteral(R"((?<!\d)(\d{1,2})[/.](\d{1,2})[/.]\d{2,4})"));
+  for (ChronoParseCandidate& candidate : candidates) {
+    const std::optional<RegexMatch> match = numericDate.firstMatch(candidate.matchedText);
+    if (!match) continue;
+    const qint64 first = match->groups[1].toLongLong();
+    const qint64 second = match->groups[2].toLongLong();
+    if (first > 12 || second > 12 || first == second) continue;
+    swapToDayFirst(candidate.startComponents, first, second);
+    if (candidate.endComponents) swapToDayFirst(*candidate.endComponents, first, second);
+    rereadWallClock(candidate, calendar);
+  }
+  return candidates;
+}
+
 QList<ChronoParseCandidate> readInNamedZone(QList<ChronoParseCandidate> candidates, const DateCalendar& calendar) {
   for (ChronoParseCandidate& candidate : candidates) {
-    if (!candidate.timezoneOffsetMinutes ||
-        !isOffsetOfZone(*candidate.timezoneOffsetMinutes, candidate.startDate, calendar)) {
-      continue;
-    }
-    if (const std::optional<Instant> start = wallClockIn(candidate.startComponents, calendar)) {
-      candidate.startDate = *start;
-    }
-    if (candidate.endDate && candidate.endComponents) {
-      if (const std::optional<Instant> end = wallClockIn(*candidate.endComponents, calendar)) candidate.endDate = *end;
+    if (candidate.timezoneOffsetMinutes &&
+        isOffsetOfZone(*candidate.timezoneOffsetMinutes, candidate.startDate, calendar)) {
+      rereadWallClock(candidate, calendar);
     }
   }
   return candidates;
