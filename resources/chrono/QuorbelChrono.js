@@ -140,6 +140,31 @@ function keepStatedWeekday(components) {
   if (weekdayIn(year) !== weekday && weekdayIn(year - 1) === weekday) components.imply("year", year - 1);
 }
 
+// Dates of the last weeks that chrono moved a year ahead are the recent
+// past: a "Mar 6" read on March 9 is three days ago, not next year.
+const recentPastDays = 60;
+
+function keepRecentPast(components, reference) {
+  if (!components || components.isCertain("year") || !components.isCertain("day") || !components.isCertain("month")) {
+    return;
+  }
+  const year = components.get("year");
+  const lastYear = new Date(reference.getTime());
+  lastYear.setFullYear(year - 1, components.get("month") - 1, components.get("day"));
+  const daysBefore = (reference.getTime() - lastYear.getTime()) / 86400000;
+  if (year > reference.getFullYear() && daysBefore > -1 && daysBefore <= recentPastDays) {
+    components.imply("year", year - 1);
+  }
+}
+
+// "now" and spans of minutes or hours ("60 minutes", "2h ago") measure time
+// from the reading; "in 2 hours" still names a time.
+function isStampOrDuration(result) {
+  const tags = result.start.tags();
+  if (tags.has("casualReference/now")) return true;
+  return tags.has("result/relativeDateAndTime") && !/^in\b/i.test(result.text);
+}
+
 function parse(text, ref, tz) {
   const reference = { instant: new Date(ref), timezone: tz };
   // Invitations speak of coming events: a bare weekday is the next one.
@@ -147,10 +172,12 @@ function parse(text, ref, tz) {
   const afternoonHours = !twentyFourHourTime.test(text);
   const answer = [];
   for (const result of results) {
-    if (isCompactUnitSpan(result)) continue;
+    if (isCompactUnitSpan(result) || isStampOrDuration(result)) continue;
     if (afternoonHours) readBareHoursAsAfternoon(result);
     keepStatedWeekday(result.start);
     keepStatedWeekday(result.end);
+    keepRecentPast(result.start, reference.instant);
+    keepRecentPast(result.end, reference.instant);
     const start = payload(result.start);
     const end = result.end ? payload(result.end) : null;
     if (start !== null) answer.push({ index: result.index, text: result.text, start, end });

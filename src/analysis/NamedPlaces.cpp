@@ -31,7 +31,8 @@ std::optional<LocationExtraction> namedPlace(const QString& text, const QStringL
   if (!timeWords) return std::nullopt;
   QStringList names;
   for (const NameToken& token : tagger.tagNames(text)) {
-    if (token.kind == NameKind::none) continue;
+    // Organisations are mostly senders, products and employers, seldom where the event is.
+    if (token.kind != NameKind::placeName) continue;
     const QString name = trimmed(token.text);
     if (graphemeLength(name) > 2 && !names.contains(name)) names.append(name);
   }

@@ -56,11 +56,11 @@ const std::vector<IcuRegex>& zonePatterns() {
   return patterns;
 }
 
-constexpr Instant halfYear = 182 * 86400;
+constexpr Instant quarterYear = 91 * 86400;
 
 // Whether the offset is the zone's standard or daylight-saving one around the instant.
 bool isOffsetOfZone(int offsetMinutes, Instant at, const DateCalendar& calendar) {
-  for (const Instant probe : {at, at - halfYear, at + halfYear}) {
+  for (const Instant probe : {at, at - quarterYear, at + quarterYear, at - 2 * quarterYear}) {
     if (calendar.secondsFromUtc(probe) == offsetMinutes * 60) return true;
   }
   return false;

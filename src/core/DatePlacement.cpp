@@ -72,7 +72,7 @@ bool isHeaderBlockLine(const QString& text, LineSpan line) {
 bool isSenderTimestamp(const QString& rest, const QString& candidateText) {
   static const IcuRegex clockOrRelativeDay =
       *IcuRegex::compile(QStringLiteral(R"((?i)^(today|yesterday|just now|\d{1,2}[:.]\d{2}|\d{1,2}\s*(am|pm)))"));
-  if (!clockOrRelativeDay.contains(trimmed(candidateText))) return false;
+  if (!clockOrRelativeDay.contains(trimmed(candidateText)) || rest.contains(u':')) return false;
   const QList<QStringList> words = letterAndNumberRuns(rest);
   if (words.isEmpty() || words.size() > 4) return false;
   for (const QStringList& word : words) {

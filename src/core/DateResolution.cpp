@@ -26,6 +26,9 @@ constexpr int labelledLineWeight = 40;
 constexpr int metadataLineWeight = -100;
 constexpr int deadlineLineWeight = -50;
 constexpr int pastDateWeight = -60;
+// A time belongs to the nearest date before it: a pair loses a point for every
+// 20 code units between its date and its time.
+constexpr qsizetype pairDistanceUnit = 20;
 
 bool holdsAny(const QSet<QString>& certain, std::initializer_list<const char16_t*> names) {
   return std::ranges::any_of(names, [&](const char16_t* name) { return certain.contains(QString::fromUtf16(name)); });
@@ -215,7 +218,9 @@ std::optional<DraftDate> resolveDate(const QList<ChronoParseCandidate>& candidat
   QList<std::pair<qsizetype, WeightedReading>> readings;
   const auto weigh = [&](const DraftDate& reading, int base, const DatePlacement& placement) -> WeightedReading {
     int score = base + placementWeight(placement);
-    if (context.referenceDate && reading.end <= *context.referenceDate) score += pastDateWeight;
+    // A timed reading that began before the reference instant is past; an all-day one once its day is over.
+    const Instant edge = reading.allDay ? reading.end : reading.start + 1;
+    if (context.referenceDate && edge <= *context.referenceDate) score += pastDateWeight;
     return {reading, score};
   };
   for (const ChronoParseCandidate& candidate : candidates) {
@@ -231,8 +236,10 @@ std::optional<DraftDate> resolveDate(const QList<ChronoParseCandidate>& candidat
     const DatePlacement pairPlacement = joined(placement, placementIn(context, time));
     if (pairPlacement.insideLinkOrIdentifier) continue;
     if (const std::optional<Instant> start = timeOnDate(candidate, time, calendar)) {
+      const int distancePenalty =
+          static_cast<int>((time.index - candidate.index - candidate.length) / pairDistanceUnit);
       readings.append({candidate.index, weigh(combinedReading(candidate, time, *start, combinedConfidence, calendar),
-                                              combinedReadingScore, pairPlacement)});
+                                              combinedReadingScore - distancePenalty, pairPlacement)});
     }
   }
   std::ranges::stable_sort(readings, {}, &std::pair<qsizetype, WeightedReading>::first);

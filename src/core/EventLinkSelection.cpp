@@ -81,12 +81,14 @@ bool endsLine(const QString& text, qsizetype position) {
   return text.at(position) == u'\n' && (position == 0 || text.at(position - 1) != u'\r');
 }
 
-// A mail link on a "From:", "To:" or "Cc:" line, or on a quoted reply's "wrote:" line.
+// A mail link on a "From:", "To:" or "Cc:" line, on a quoted reply's "wrote:"
+// line, or shown as a mail window shows senders: "Ana Lopez <ana@example.org>".
 bool isMessageHeaderAddress(const QUrl& link, const QString& text) {
   if (lowercased(link.scheme()) != u"mailto") return false;
   const QString address = lowercased(link.path());
   for (const QString& line : nonEmptyTrimmedLines(lowercased(text))) {
     if (!line.contains(address)) continue;
+    if (line.contains(u'<' + address + u'>')) return true;
     QString unquoted = line;
     while (unquoted.startsWith(u'>')) unquoted = trimmed(unquoted.mid(1));
     if (containsAnyOf(unquoted, {QStringLiteral("wrote:")})) return true;

@@ -30,7 +30,16 @@ constexpr QStringView trimSet = u" \t,.-:;|@\u2013\u2014\u2022\u00b7";
 struct TitleCandidate {
   QString text;
   int lineIndex = 0;
+  int weight = 0;
 };
+
+// Signals that lift a line above the first title-like one: a mail window shows
+// a message's subject twice (in the list and as its heading), and event pages,
+// chats and calendar pop-ups put the title on or just above the date's line.
+constexpr int repeatedLineWeight = 2;
+constexpr int headingAtDateWeight = 1;
+constexpr qsizetype headingReach = 2;
+constexpr qsizetype maximumHeadingWords = 10;
 
 const IcuRegex& timePattern() {
   static const IcuRegex pattern = *IcuRegex::compile(QString::fromUtf8(
@@ -57,7 +66,7 @@ QStringList cutList(const QList<std::optional<QString>>& excludedTexts) {
 
 // Words that joined a cut date or place to the rest of the line: "Lunch with
 // Ana at" once "tomorrow" and "Cafe Vita" are gone.
-const QStringList danglingWords{"at", "on", "in", "from", "@"};
+const QStringList danglingWords{"at", "on", "in", "from", "@", "is", "this", "next", "by", "for"};
 
 QString withoutDanglingWords(QString text) {
   for (bool changed = true; changed;) {
@@ -202,19 +211,61 @@ std::optional<QString> labelledTitle(const QList<OCRLine>& lines, const QStringL
 
 }  // namespace
 
+namespace {
+
+// The position of the first line holding the date's text (the date line of a
+// date and time pair); -1 without one.
+qsizetype dateLinePosition(const QList<OCRLine>& lines, const std::optional<QString>& dateText) {
+  if (!dateText) return -1;
+  const QString needle =
+      trimmed(lowercased(splitAtEachNewline(dateText->section(QStringLiteral(" + "), 0, 0)).first()));
+  if (needle.isEmpty()) return -1;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (lowercased(lines[i].text).contains(needle)) return i;
+  }
+  return -1;
+}
+
+// A heading rather than a sentence: no closing full stop, question or exclamation mark, few words.
+bool isHeadingLike(const QString& line) {
+  const QString text = trimmed(line);
+  if (text.endsWith(u'.') || text.endsWith(u'!') || text.endsWith(u'?') || text.endsWith(u',')) return false;
+  return letterAndNumberRuns(text).size() <= maximumHeadingWords;
+}
+
+int titleWeight(const QList<OCRLine>& lines, qsizetype position, qsizetype datePosition) {
+  int weight = 0;
+  const QString lower = trimmed(lowercased(lines[position].text));
+  const auto same = [&](const OCRLine& other) { return trimmed(lowercased(other.text)) == lower; };
+  if (std::count_if(lines.begin(), lines.end(), same) >= 2) weight += repeatedLineWeight;
+  if (datePosition >= 0 && position <= datePosition && datePosition - position <= headingReach &&
+      isHeadingLike(lines[position].text)) {
+    weight += headingAtDateWeight;
+  }
+  return weight;
+}
+
+}  // namespace
+
 QString selectTitle(const QList<OCRLine>& lines, const QList<std::optional<QString>>& excludedTexts) {
   const QStringList cuts = cutList(excludedTexts);
   if (std::optional<QString> labelled = labelledTitle(lines, cuts)) return *labelled;
+  const qsizetype datePosition = dateLinePosition(lines, excludedTexts.value(0));
   QList<TitleCandidate> candidates;
-  for (const OCRLine& line : lines) {
-    const QString text = cleanedLine(line.text, cuts);
-    if (makesTitle(text)) candidates.append({text, line.lineIndex});
+  for (qsizetype position = 0; position < lines.size(); ++position) {
+    const QString text = cleanedLine(lines[position].text, cuts);
+    if (makesTitle(text)) {
+      candidates.append({text, lines[position].lineIndex, titleWeight(lines, position, datePosition)});
+    }
   }
   if (candidates.isEmpty()) return QString::fromUtf16(untitledEventTitle);
 
-  QStringList group{candidates.first().text};
-  int lastLineIndex = candidates.first().lineIndex;
-  for (qsizetype i = 1; i < candidates.size(); ++i) {
+  // The best-weighted candidate, the first among equals, starts the title.
+  const auto best = std::ranges::max_element(
+      candidates, [](const TitleCandidate& a, const TitleCandidate& b) { return a.weight < b.weight; });
+  QStringList group{best->text};
+  int lastLineIndex = best->lineIndex;
+  for (qsizetype i = best - candidates.begin() + 1; i < candidates.size(); ++i) {
     const TitleCandidate& next = candidates[i];
     if (qint64{next.lineIndex} != qint64{lastLineIndex} + 1 || group.size() >= maximumGroupSize ||
         !isTitleContinuation(next.text) ||

@@ -130,15 +130,18 @@ TEST_F(ChronoBridgeTest, BareHoursOneToSevenAreAfternoonUnlessTheTextKeepsA24Hou
   }
 }
 
-TEST_F(ChronoBridgeTest, AStatedWeekdayKeepsAPastDateInItsYear) {
+TEST_F(ChronoBridgeTest, RecentAndWeekdayCheckedPastDatesKeepTheirYear) {
   // Read on Monday 3 March 2025: Friday 28 February has just passed.
   const QList<ChronoParseCandidate> past = parse(QStringLiteral("Sent: Fri, Feb 28 at 10:00"));
   ASSERT_EQ(past.size(), 1);
   EXPECT_EQ(past[0].startDate, berlin(2025, 2, 28, 10));
-  // Without a weekday the date is the coming one.
-  const QList<ChronoParseCandidate> coming = parse(QStringLiteral("Feb 28 at 10:00"));
+  // Without a weekday, a date of the last 60 days is the recent past, an older one the coming year's.
+  const QList<ChronoParseCandidate> recent = parse(QStringLiteral("Feb 28 at 10:00"));
+  ASSERT_EQ(recent.size(), 1);
+  EXPECT_EQ(recent[0].startDate, berlin(2025, 2, 28, 10));
+  const QList<ChronoParseCandidate> coming = parse(QStringLiteral("Jan 1 at 10:00"));
   ASSERT_EQ(coming.size(), 1);
-  EXPECT_EQ(coming[0].startDate, berlin(2026, 2, 28, 10));
+  EXPECT_EQ(coming[0].startDate, berlin(2026, 1, 1, 10));
 }
 
 TEST_F(ChronoBridgeTest, StatedZoneWinsOverTheSystemZone) {

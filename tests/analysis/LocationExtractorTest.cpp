@@ -138,8 +138,9 @@ TEST_F(LocationExtractorTest, TaggerIsAskedOnlyWhenTheRulesFoundNothing) {
 }
 
 TEST_F(LocationExtractorTest, NamedPlacesSkipShortNamesPlainWordsAndTimeLines) {
-  tagger.tokens = {organization(u"UN"_qs), place(u"Pacific"_qs), {u"Dinner"_qs, 0, NameKind::none},
-                   place(u" Berlin "_qs),  place(u"London"_qs),  organization(u"Acme"_qs)};
+  tagger.tokens = {place(u"UN"_qs),       place(u"Pacific"_qs), {u"Dinner"_qs, 0, NameKind::none},
+                   place(u" Berlin "_qs), place(u"London"_qs),  organization(u"Acme Corp"_qs),
+                   place(u"Acme"_qs)};
   const QString text =
       u"Dinner at 7 pm Pacific\nThe UN office\nBerlin, tomorrow\nLondon (in your time zone)\nAcme HQ"_qs;
   EXPECT_EQ(extract(text), (LocationExtraction{u"Acme"_qs, FieldSource::naturalLanguage(u"Acme"_qs)}));
@@ -172,8 +173,9 @@ TEST_F(LocationExtractorTest, PlaceAfterAtOnALineAboutADay) {
   }
 }
 
-TEST_F(LocationExtractorTest, OnlineMeetingServicesAreNoPlace) {
-  tagger.tokens = {organization(u"Microsoft Teams"_qs), organization(u"Google Meet"_qs), place(u"Lisbon"_qs)};
+TEST_F(LocationExtractorTest, OnlineMeetingServicesAndOrganisationsAreNoPlace) {
+  tagger.tokens = {place(u"Microsoft Teams"_qs), place(u"Google Meet"_qs), organization(u"Northwind"_qs),
+                   place(u"Lisbon"_qs)};
   EXPECT_EQ(extract(u"Join on Microsoft Teams or Google Meet\nTeam offsite in Lisbon"_qs)->value, u"Lisbon"_qs);
 }
 

@@ -69,7 +69,7 @@ TEST(NameTaggerTest, AnswersThatDoNotFitTheTextAreDropped) {
 TEST(NameTaggerTest, LocationFromTheRealTagger) {
   const LocationExtractor extractor(bundledTagger());
   EXPECT_EQ(extractor.extractLocation(u"Quarterly review\nHosted by Globex Corporation in Chicago"_qs, {}),
-            (LocationExtraction{u"Globex Corporation"_qs, FieldSource::naturalLanguage(u"Globex Corporation"_qs)}));
+            (LocationExtraction{u"Chicago"_qs, FieldSource::naturalLanguage(u"Chicago"_qs)}));
   // Seen only beside a time, the zone's city is no venue.
   EXPECT_EQ(extractor.extractLocation(u"Call at 9am London time\nbring notes"_qs, {}), std::nullopt);
 }
