@@ -11,14 +11,20 @@ namespace {
 const QStringList timeZonePhrases{"my time", "your time", "their time", "time zone", "timezone"};
 
 // A name on a line about times is usually a zone or a day ("9am Pacific",
-// "your time zone"), not where the event is.
+// "your time zone"), not where the event is. Elsewhere a place is where the
+// event is only when the line says so ("in Paris", "at Lisbon") or holds the
+// name alone: a city in a dial-in list, a signature or a sender's name is not.
 bool passesNamedPlaceFilter(const QString& name, const QStringList& lines, const IcuRegex& timeWords) {
   const QString loweredName = lowercased(name);
   for (const QString& line : lines) {
     const QString lowered = lowercased(line);
-    if (!lowered.contains(loweredName)) continue;
+    const qsizetype at = lowered.indexOf(loweredName);
+    if (at < 0) continue;
     if (containsAnyOf(lowered, timeZonePhrases)) return false;
-    return !timeWords.contains(line);
+    if (timeWords.contains(line)) return false;
+    const QString before = trimmed(lowered.left(at));
+    return before.isEmpty() || before.endsWith(u" in") || before.endsWith(u" at") || before == u"in" ||
+           before == u"at" || before.endsWith(u'@');
   }
   return true;
 }

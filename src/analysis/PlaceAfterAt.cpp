@@ -30,6 +30,26 @@ const IcuRegex& trailingDayOrMonth() {
   return pattern;
 }
 
+// "in the Maple Room", "at the parish hall", "Room 114": a phrase that ends in
+// a kind of place, shortest first.
+const IcuRegex& placeKindPhrase() {
+  static const IcuRegex pattern = *IcuRegex::compile(QStringLiteral(
+      R"((?i)\b(?:in|at)\s+(?:the\s+)?((?:[\p{L}\p{N}'’\-]+\s+){0,3}?(?:room|hall|auditorium|gym|gymnasium|library|lab|lobby|cafeteria|studio|lounge|ballroom|atrium|courtyard|chapel|church|park|field|parking lot|theater|theatre|centre|center)(?:\s+\d{1,4}[a-z]?)?)\b|\b(room\s+\d{1,4}[a-z]?)\b)"));
+  return pattern;
+}
+
+std::optional<LocationExtraction> placeOfKind(const QStringList& lines) {
+  for (const QString& line : lines) {
+    const std::optional<RegexMatch> match = placeKindPhrase().firstMatch(line);
+    if (!match) continue;
+    const QString place = trimmed(match->groups.value(1).isEmpty() ? match->groups.value(2) : match->groups.value(1));
+    if (hasLocationValueLength(place)) {
+      return LocationExtraction{place, FieldSource::heuristic(QStringLiteral("place phrase"), place)};
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<LocationExtraction> placeAfterAt(const QStringList& lines) {
@@ -44,7 +64,7 @@ std::optional<LocationExtraction> placeAfterAt(const QStringList& lines) {
       return LocationExtraction{place, FieldSource::heuristic(QStringLiteral("at place"), place)};
     }
   }
-  return std::nullopt;
+  return placeOfKind(lines);
 }
 
 }  // namespace quorbel

@@ -13,10 +13,10 @@ namespace {
 const QStringList meetingPathWords{"/meetup-join", "/meet/",  "/j/",     "/wc/join",      "/join/",
                                    "/webinar/",    "meeting", "webinar", "teleconference"};
 const QStringList joinWords{"join", "attend", "dial", "call in", "call-in", "webinar", "meeting"};
-const QStringList footerWords{"unsubscribe", "subscribe",       "signoff",        "preferences", "listinfo",
-                              "mailman",     "sympa/",          "/help",          "/privacy",    "/terms",
-                              "/archive",    "view in browser", "viewonline",     "tracking",    "view online",
-                              "view this e", "web version",     "in your browser"};
+const QStringList footerWords{"unsubscribe", "subscribe",       "signoff",         "preferences", "listinfo",
+                              "mailman",     "sympa/",          "/help",           "/privacy",    "/terms",
+                              "/archive",    "view in browser", "viewonline",      "tracking",    "view online",
+                              "view this",   "web version",     "in your browser", "newsletter"};
 // Where there is no meeting link, the event's own page: tickets, registration.
 const QStringList eventPageWords{"ticket", "register", "registration", "rsvp",    "/event",
                                  "signup", "sign-up",  "/book",        "booking", "reserv"};
@@ -183,6 +183,8 @@ std::optional<QUrl> selectEventLink(const QList<QUrl>& links, const QString& tex
   std::sort(candidates.begin(), candidates.end(), [](const EventURLCandidate& a, const EventURLCandidate& b) {
     return a.score != b.score ? a.score > b.score : a.index < b.index;
   });
+  // A link that only footers and newsletters carry is nobody's event.
+  if (candidates.first().score < 0) return std::nullopt;
   return candidates.first().url;
 }
 

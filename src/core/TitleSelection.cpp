@@ -105,8 +105,28 @@ QString withoutTitlePrefixes(QString text) {
   return text;
 }
 
+// "Book club is back! We're reading..." is titled by its first sentence.
+QString firstSentence(const QString& text) {
+  static const IcuRegex sentenceEnd = *IcuRegex::compile(QStringLiteral(R"([.!?](?=\s+\p{Lu}))"));
+  const std::optional<RegexMatch> end = sentenceEnd.firstMatch(text);
+  return end ? text.left(end->start + 1) : text;
+}
+
+// "Saturday?", "Tomorrow!": a line of day words names no event.
+bool namesOnlyDays(const QString& lower) {
+  static const QStringList dayWords{"today",   "tonight", "tomorrow",  "this",    "next",
+                                    "weekend", "morning", "afternoon", "evening", "night"};
+  const QList<QStringList> words = letterAndNumberRuns(lower);
+  if (words.isEmpty()) return false;
+  for (const QStringList& word : words) {
+    const QString joined = word.join(QString());
+    if (!dayWords.contains(joined) && !dayAndMonthNames.contains(joined)) return false;
+  }
+  return true;
+}
+
 QString cleanedLine(const QString& line, const QStringList& cuts) {
-  QString text = trimmed(line);
+  QString text = firstSentence(trimmed(line));
   const qsizetype uncut = text.size();
   for (const QString& cut : cuts) text.remove(cut, Qt::CaseInsensitive);
   text = withoutDateTail(withoutTitlePrefixes(trimmedOf(text, trimSet)));
@@ -177,7 +197,7 @@ bool isNonTitleLine(const QString& text) {
   if (isDateFragment(text) || timePattern().contains(text) || isAddressLike(text)) return true;
   const QString lower = trimmed(lowercased(text));
   if (genericHeadings.contains(lower) || startsWithAny(lower, labelPrefixes)) return true;
-  if (isBoilerplate(text)) return true;
+  if (isBoilerplate(text) || !containsLetter(text) || namesOnlyDays(lower)) return true;
   return containsDecimalDigit(text) && containsAnyOf(lower, dayAndMonthNames);
 }
 
@@ -229,7 +249,9 @@ qsizetype dateLinePosition(const QList<OCRLine>& lines, const std::optional<QStr
 // A heading rather than a sentence: no closing full stop, question or exclamation mark, few words.
 bool isHeadingLike(const QString& line) {
   const QString text = trimmed(line);
-  if (text.endsWith(u'.') || text.endsWith(u'!') || text.endsWith(u'?') || text.endsWith(u',')) return false;
+  if (text.endsWith(u'.') || text.endsWith(u'!') || text.endsWith(u'?') || text.endsWith(u',') || text.endsWith(u':')) {
+    return false;
+  }
   return letterAndNumberRuns(text).size() <= maximumHeadingWords;
 }
 

@@ -14,8 +14,9 @@ const QStringList& messageHeaderLabels() {
 }
 
 const QStringList& messageStampPhrases() {
-  static const QStringList phrases{"wrote:",    "posted", "order placed", "order date", "ordered on", "purchased",
-                                   "published", "issue",  "last updated", "edited",     "sent from",  "printed on"};
+  static const QStringList phrases{"wrote:",    "posted",    "order placed", "order date", "ordered on",
+                                   "purchased", "published", "placed",       "issue",      "last updated",
+                                   "edited",    "sent from", "printed on"};
   return phrases;
 }
 
@@ -121,8 +122,9 @@ const QStringList& boilerplatePhrases() {
 }
 
 const QStringList& titlePrefixes() {
-  static const QStringList prefixes{"invitation:", "updated invitation:", "new event:", "reminder:", "re:",       "fw:",
-                                    "fwd:",        "accepted:",           "tentative:", "canceled:", "cancelled:"};
+  static const QStringList prefixes{
+      "invitation:",   "updated invitation:", "new event:", "reminder:",  "re:",       "fw:",       "fwd:",
+      "confirmation:", "confirmed:",          "accepted:",  "tentative:", "canceled:", "cancelled:"};
   return prefixes;
 }
 
@@ -209,6 +211,15 @@ const QStringList& applicationChromeLines() {
                                  "log in",
                                  "sign up",
                                  "menu",
+                                 "venue",
+                                 "where",
+                                 "when",
+                                 "location",
+                                 "date",
+                                 "dates",
+                                 "time",
+                                 "address",
+                                 "event details",
                                  "yes",
                                  "no",
                                  "maybe",

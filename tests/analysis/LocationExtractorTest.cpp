@@ -143,6 +143,7 @@ TEST_F(LocationExtractorTest, NamedPlacesSkipShortNamesPlainWordsAndTimeLines) {
                    place(u"Acme"_qs)};
   const QString text =
       u"Dinner at 7 pm Pacific\nThe UN office\nBerlin, tomorrow\nLondon (in your time zone)\nAcme HQ"_qs;
+  // "Acme" opens its line; a place later on a line needs "in" or "at" before it.
   EXPECT_EQ(extract(text), (LocationExtraction{u"Acme"_qs, FieldSource::naturalLanguage(u"Acme"_qs)}));
 
   tagger.tokens = {place(u"Springfield"_qs)};  // on no line of the text: passes
@@ -150,6 +151,8 @@ TEST_F(LocationExtractorTest, NamedPlacesSkipShortNamesPlainWordsAndTimeLines) {
 
   tagger.tokens = {place(u"Paris"_qs)};
   EXPECT_EQ(extract(u"Paris on Monday"_qs), std::nullopt);
+  EXPECT_EQ(extract(u"Dial +33 1 70 in Paris area"_qs)->value, u"Paris"_qs);
+  EXPECT_EQ(extract(u"+33 1 70 37 97 29 Paris"_qs), std::nullopt);
 }
 
 TEST_F(LocationExtractorTest, PlaceAfterAtOnALineAboutADay) {
@@ -170,6 +173,20 @@ TEST_F(LocationExtractorTest, PlaceAfterAtOnALineAboutADay) {
     }
     const QString expected = QString::fromUtf8(value);
     EXPECT_EQ(found, (LocationExtraction{expected, FieldSource::heuristic(u"at place"_qs, expected)}));
+  }
+}
+
+TEST_F(LocationExtractorTest, PhrasesEndingInAKindOfPlace) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Offsite planning in the big conference room (4th floor).", "big conference room"},
+      {"Join us in celebrating at the Parish Hall", "Parish Hall"},
+      {"Ms. Romero (Grade 3), Room 114", "Room 114"},
+      {"Let us meet in person", nullptr},
+  };
+  for (const auto& [text, value] : cases) {
+    SCOPED_TRACE(text);
+    const auto found = extract(QString::fromUtf8(text));
+    EXPECT_EQ(found ? found->value : QString(), QString::fromUtf8(value ? value : ""));
   }
 }
 

@@ -77,9 +77,10 @@ TEST(EventLinkSelectionTest, FallsBackToTheFirstLinkOfAnyScheme) {
   const QUrl mail = url("mailto:anna@example.com");
   EXPECT_EQ(selectEventLink({mail, url("ftp://example.com/f")}, QString()), mail);
   EXPECT_EQ(selectEventLink({}, QStringLiteral("text")), std::nullopt);
-  // A single web link is chosen however badly it scores.
+  // A web link that only a footer would carry is no event's link.
   const QUrl footer = url("https://example.com/unsubscribe");
-  EXPECT_EQ(selectEventLink({mail, footer}, QString()), footer);
+  EXPECT_EQ(selectEventLink({mail, footer}, QString()), std::nullopt);
+  EXPECT_EQ(selectEventLink({url("https://example.com/a")}, QString()), url("https://example.com/a"));
   EXPECT_EQ(selectEventLink({url("HTTPS://EXAMPLE.COM/")}, QString()), url("https://example.com/"));
 }
 
