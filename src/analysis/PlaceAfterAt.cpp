@@ -43,7 +43,8 @@ std::optional<LocationExtraction> placeOfKind(const QStringList& lines) {
     const std::optional<RegexMatch> match = placeKindPhrase().firstMatch(line);
     if (!match) continue;
     const QString place = trimmed(match->groups.value(1).isEmpty() ? match->groups.value(2) : match->groups.value(1));
-    if (hasLocationValueLength(place)) {
+    // "the park" alone is too plain to be told from the rest of the sentence.
+    if (hasLocationValueLength(place) && place.contains(u' ')) {
       return LocationExtraction{place, FieldSource::heuristic(QStringLiteral("place phrase"), place)};
     }
   }

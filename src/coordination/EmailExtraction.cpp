@@ -70,7 +70,9 @@ void applySubjectTitleRule(EventDraft& draft, const EmailMessage& message) {
   if (subject.isEmpty()) return;
   EmailMessage probe;
   probe.subject = subject;
-  if (!probe.prefersSubject(draft.title)) return;
+  // A title that starts in lower case is the tail of a sentence, not a heading.
+  const bool sentenceTail = !draft.title.isEmpty() && draft.title.front().isLower();
+  if (!probe.prefersSubject(draft.title) && !sentenceTail) return;
   draft.title = subject;
   draft.sources[EventField::title] = FieldSource::heuristic(QStringLiteral("email subject"), subject);
 }

@@ -31,15 +31,17 @@ struct TitleCandidate {
   QString text;
   int lineIndex = 0;
   int weight = 0;
+  qsizetype position = 0;  // in the list of lines
 };
 
-// Signals that lift a line above the first title-like one: a mail window shows
+// In pictures of windows, signals that lift a line above the first title-like one: a mail window shows
 // a message's subject twice (in the list and as its heading), and event pages,
 // chats and calendar pop-ups put the title on or just above the date's line.
 constexpr int repeatedLineWeight = 2;
 constexpr int headingAtDateWeight = 1;
 constexpr qsizetype headingReach = 2;
 constexpr qsizetype maximumHeadingWords = 10;
+constexpr qsizetype maximumHeadingCopies = 3;
 
 const IcuRegex& timePattern() {
   static const IcuRegex pattern = *IcuRegex::compile(QString::fromUtf8(
@@ -259,12 +261,19 @@ int titleWeight(const QList<OCRLine>& lines, qsizetype position, qsizetype dateP
   int weight = 0;
   const QString lower = trimmed(lowercased(lines[position].text));
   const auto same = [&](const OCRLine& other) { return trimmed(lowercased(other.text)) == lower; };
-  if (std::count_if(lines.begin(), lines.end(), same) >= 2) weight += repeatedLineWeight;
-  if (datePosition >= 0 && position <= datePosition && datePosition - position <= headingReach &&
-      isHeadingLike(lines[position].text)) {
+  const qsizetype copies = std::count_if(lines.begin(), lines.end(), same);
+  const bool heading = isHeadingLike(lines[position].text);
+  if (heading && copies >= 2 && copies <= maximumHeadingCopies) weight += repeatedLineWeight;
+  if (heading && datePosition >= 0 && position <= datePosition && datePosition - position <= headingReach) {
     weight += headingAtDateWeight;
   }
   return weight;
+}
+
+// A picture of a window shows the window's own lines (folders, senders,
+// channels) before the event's; a text's first title-like line is its title.
+bool isRecognisedPicture(const QList<OCRLine>& lines) {
+  return std::ranges::any_of(lines, [](const OCRLine& line) { return line.confidence < 1.0f; });
 }
 
 }  // namespace
@@ -273,15 +282,15 @@ QString selectTitle(const QList<OCRLine>& lines, const QList<std::optional<QStri
   const QStringList cuts = cutList(excludedTexts);
   if (std::optional<QString> labelled = labelledTitle(lines, cuts)) return *labelled;
   const qsizetype datePosition = dateLinePosition(lines, excludedTexts.value(0));
+  const bool weighted = isRecognisedPicture(lines);
   QList<TitleCandidate> candidates;
   for (qsizetype position = 0; position < lines.size(); ++position) {
     const QString text = cleanedLine(lines[position].text, cuts);
     if (makesTitle(text)) {
-      candidates.append({text, lines[position].lineIndex, titleWeight(lines, position, datePosition)});
+      candidates.append({text, lines[position].lineIndex, weighted ? titleWeight(lines, position, datePosition) : 0});
     }
   }
   if (candidates.isEmpty()) return QString::fromUtf16(untitledEventTitle);
-
   // The best-weighted candidate, the first among equals, starts the title.
   const auto best = std::ranges::max_element(
       candidates, [](const TitleCandidate& a, const TitleCandidate& b) { return a.weight < b.weight; });

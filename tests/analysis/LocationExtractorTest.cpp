@@ -182,6 +182,7 @@ TEST_F(LocationExtractorTest, PhrasesEndingInAKindOfPlace) {
       {"Join us in celebrating at the Parish Hall", "Parish Hall"},
       {"Ms. Romero (Grade 3), Room 114", "Room 114"},
       {"Let us meet in person", nullptr},
+      {"Picnic in the park", nullptr},
   };
   for (const auto& [text, value] : cases) {
     SCOPED_TRACE(text);

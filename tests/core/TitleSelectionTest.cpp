@@ -133,6 +133,30 @@ TEST(TitleSelectionTest, LabelledTitlesWinAndNoticePrefixesGo) {
   }
 }
 
+// Lines as recognition gives them from a picture of a window.
+QList<OCRLine> recognised(const QStringList& texts) {
+  QList<OCRLine> lines;
+  for (const QString& text : texts) lines.append({text, {}, 0.9f, static_cast<int>(lines.size())});
+  return lines;
+}
+
+TEST(TitleSelectionTest, InPicturesTheRepeatedSubjectAndTheLineAboveTheDateWin) {
+  const QList<std::optional<QString>> date{QStringLiteral("Tuesday, March 10"), std::nullopt, std::nullopt};
+  // A mail window lists the sender before the subject, then shows the subject again as its heading.
+  EXPECT_EQ(selectTitle(recognised({"Maria Chen", "Security review", "Expense report", "Security review",
+                                    "When: Tuesday, March 10"}),
+                        date),
+            QStringLiteral("Security review"));
+  // A calendar pop-up puts the title right above the date; a sentence there does not count.
+  EXPECT_EQ(selectTitle(recognised({"Northwind", "# general", "Board game night", "Tuesday, March 10"}), date),
+            QStringLiteral("Board game night"));
+  EXPECT_EQ(selectTitle(recognised({"Northwind", "# general", "We meet again.", "Tuesday, March 10"}), date),
+            QStringLiteral("Northwind"));
+  // A pasted text keeps its first title-like line.
+  EXPECT_EQ(titleOf(QStringLiteral("Northwind\nBoard game night\nTuesday, March 10"), date),
+            QStringLiteral("Northwind"));
+}
+
 TEST(TitleSelectionTest, CutsLeaveNoSeams) {
   EXPECT_EQ(titleOf(QStringLiteral("Lunch with Ana tomorrow at noon at Cafe Vita"),
                     {QStringLiteral("tomorrow at noon"), QStringLiteral("Cafe Vita"), std::nullopt}),
