@@ -157,12 +157,14 @@ function keepRecentPast(components, reference) {
   }
 }
 
-// "now" and spans of minutes or hours ("60 minutes", "2h ago") measure time
-// from the reading; "in 2 hours" still names a time.
+// "now", a bare span ("60 minutes") and a span back ("2h ago") measure time
+// from the reading, not an event; "in 2 hours" and "2h later" still name one.
 function isStampOrDuration(result) {
   const tags = result.start.tags();
   if (tags.has("casualReference/now")) return true;
-  return tags.has("result/relativeDateAndTime") && !/^in\b/i.test(result.text);
+  if (!tags.has("result/relativeDateAndTime")) return false;
+  const text = result.text.trim();
+  return /\bago$/i.test(text) || /^\d+(?:\.\d+)?\s*[a-z]+$/i.test(text);
 }
 
 function parse(text, ref, tz) {
