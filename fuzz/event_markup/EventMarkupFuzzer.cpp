@@ -5,6 +5,7 @@
 #include "email/EventMarkupReader.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cstdint>
 

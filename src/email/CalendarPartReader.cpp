@@ -30,14 +30,6 @@ std::optional<QString> nonEmpty(const QString& text) {
   return text;
 }
 
-std::optional<QUrl> webLink(const QString& text) {
-  const QUrl link(text.trimmed(), QUrl::StrictMode);
-  if (!link.isValid() || (link.scheme() != u"http" && link.scheme() != u"https") || link.host().isEmpty()) {
-    return std::nullopt;
-  }
-  return link;
-}
-
 icalcomponent* firstEvent(icalcomponent* root) {
   if (icalcomponent_isa(root) == ICAL_VEVENT_COMPONENT) return root;
   icalcomponent* first = nullptr;
@@ -113,13 +105,13 @@ std::optional<QString> propertyValue(icalcomponent* event, const char* name) {
 std::optional<QUrl> meetingLink(icalcomponent* event, const QString& description) {
   for (const char* name : meetingLinkProperties) {
     if (const auto value = propertyValue(event, name)) {
-      if (const auto link = webLink(*value)) return link;
+      if (const auto link = statedWebLink(*value)) return link;
     }
   }
   static const std::optional<IcuRegex> webLinkPattern = IcuRegex::compile(QStringLiteral("https?://[^\\s<>\"]+"));
   if (!webLinkPattern) return std::nullopt;
   for (const RegexMatch& match : webLinkPattern->matches(description)) {
-    const auto link = webLink(match.text);
+    const auto link = statedWebLink(match.text);
     if (link && isKnownMeetingLink(*link)) return link;
   }
   return std::nullopt;
@@ -147,14 +139,14 @@ std::optional<StatedEvent> readCalendarPart(const QByteArray& icalendarText) {
     }
   }
   const QString location = textOf(icalcomponent_get_location(event));
-  const std::optional<QUrl> locationLink = webLink(location);
+  const std::optional<QUrl> locationLink = statedWebLink(location);
   // A meeting address written as the location is the link, not a place.
   if (!locationLink) stated.location = nonEmpty(location);
   stated.url = meetingLink(event, stated.description);
   if (!stated.url && locationLink) stated.url = locationLink;
   if (!stated.url) {
     if (icalproperty* url = icalcomponent_get_first_property(event, ICAL_URL_PROPERTY)) {
-      stated.url = webLink(textOf(icalproperty_get_url(url)));
+      stated.url = statedWebLink(textOf(icalproperty_get_url(url)));
     }
   }
   stated.cancelled = icalcomponent_get_method(root.get()) == ICAL_METHOD_CANCEL ||

@@ -132,7 +132,9 @@ void walkPart(const HeaderFields& fields, QByteArray body, int depth, MessageCon
     const QString text = htmlToText(html);
     if (!text.isEmpty()) content.convertedHtmlTexts.append(text);
     // Attribute values escape "&" too: a link in an href has its references decoded.
-    content.rawHtmlTexts.append(decodeCharacterReferences(html));
+    // Scripts and styles are left out: a mail client never runs or shows them,
+    // and JSON-LD's "@context" is no link of the event.
+    content.rawHtmlTexts.append(decodeCharacterReferences(removeScriptsAndStyles(html)));
     if (auto event = readEventMarkup(html)) content.markupEvents.append(std::move(*event));
     const QHash<QString, QString> words = anchorTexts(html);
     for (auto link = words.cbegin(); link != words.cend(); ++link) {

@@ -71,23 +71,16 @@ struct Place {
   std::optional<QUrl> link;
 };
 
-std::optional<QUrl> webLink(const QString& value) {
-  const QUrl link(value, QUrl::StrictMode);
-  if (!link.isValid() || (link.scheme() != u"http" && link.scheme() != u"https") || link.host().isEmpty()) {
-    return std::nullopt;
-  }
-  return link;
-}
-
 // A Place, a PostalAddress, a VirtualLocation (its link) or plain text.
 Place placeOf(const QJsonValue& value) {
   if (!value.isObject()) {
     const QString written = text(value);
-    if (const auto link = webLink(written)) return {std::nullopt, link};
+    if (const auto link = statedWebLink(written)) return {std::nullopt, link};
     return {written.isEmpty() ? std::nullopt : std::optional(written), std::nullopt};
   }
   const QJsonObject object = value.toObject();
-  if (typesOf(object).contains(u"VirtualLocation"_qs)) return {std::nullopt, webLink(textProperty(object, u"url"))};
+  if (typesOf(object).contains(u"VirtualLocation"_qs))
+    return {std::nullopt, statedWebLink(textProperty(object, u"url"))};
   if (typesOf(object).contains(u"PostalAddress"_qs)) return {addressText(object), std::nullopt};
   const QString location = joined({textProperty(object, u"name"), addressText(property(object, u"address"))});
   return {location.isEmpty() ? std::nullopt : std::optional(location), std::nullopt};
@@ -135,7 +128,7 @@ StatedEvent fromEvent(const QJsonObject& object) {
   event.description = textProperty(object, u"description");
   setTimes(event, property(object, u"startDate"), property(object, u"endDate"));
   setPlace(event, property(object, u"location"));
-  if (!event.url) event.url = webLink(textProperty(object, u"url"));
+  if (!event.url) event.url = statedWebLink(textProperty(object, u"url"));
   event.cancelled = textProperty(object, u"eventStatus").endsWith(u"EventCancelled");
   return event;
 }

@@ -28,6 +28,13 @@ std::optional<Instant> instantOf(const StatedTime& time, const QString& timeZone
   return wallClockInstant(std::get<WholeDay>(time).date, QTime(0, 0), timeZoneIdentifier);
 }
 
+std::optional<QUrl> statedWebLink(const QString& text) {
+  const QString written = text.trimmed();
+  const QUrl link(written);
+  if (!link.isValid() || !isWebLink(link) || link.host().isEmpty() || written.contains(u' ')) return std::nullopt;
+  return link;
+}
+
 QString statedTimeText(const StatedTime& time) {
   if (const auto* absolute = std::get_if<AbsoluteTime>(&time)) return formatInternetDateTime(absolute->instant);
   if (const auto* floating = std::get_if<FloatingTime>(&time)) {

@@ -58,6 +58,10 @@ inline constexpr auto eventMarkupProvenance = u"event markup";
 // the calendar's range.
 std::optional<Instant> instantOf(const StatedTime& time, const QString& timeZoneIdentifier);
 
+// A web link as a calendar property or markup writes it, alone and whole:
+// "http" or "https" with a host, its percent escapes kept as written.
+std::optional<QUrl> statedWebLink(const QString& text);
+
 // The text a stated time shows in provenance: ISO 8601.
 QString statedTimeText(const StatedTime& time);
 

@@ -195,7 +195,8 @@ TEST(EmailMessageTest, ReadsCalendarPartsMarkupAndPdfsInPartOrder) {
   const QByteArray data =
       "Subject: Invitation\nContent-Type: multipart/mixed; boundary=b\n\n"
       "--b\nContent-Type: text/html; charset=utf-8\n\n"
-      "<script type=\"application/ld+json\">{\"@type\":\"Event\",\"name\":\"From markup\"}</script>"
+      "<script type=\"application/ld+json\">{\"@context\":\"http://schema.org\",\"@type\":\"Event\",\"name\":"
+      "\"From markup\"}</script>"
       "<p>Come by</p><a href=\"https://zoom.us/j/1\">Join&nbsp;meeting</a>\n"
       "--b\nContent-Type: application/octet-stream; name=\"invite.ics\"\nContent-Transfer-Encoding: base64\n\n" +
       QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:From calendar\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
@@ -207,6 +208,8 @@ TEST(EmailMessageTest, ReadsCalendarPartsMarkupAndPdfsInPartOrder) {
   EXPECT_EQ(message.statedEvents[1].title, u"From markup"_s);
   EXPECT_EQ(message.pdfAttachments, QList<QByteArray>{"%PDF-1.4 stub"});
   EXPECT_EQ(message.linkTexts.value(u"https://zoom.us/j/1"_s), u"Join meeting"_s);
+  // The markup's vocabulary address is no link of the message.
+  EXPECT_EQ(linkStrings(message), QStringList{u"https://zoom.us/j/1"_s});
 }
 
 TEST(EmailMessageTest, CalendarOnlyMessageTellsItsDescription) {
