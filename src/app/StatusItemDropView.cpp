@@ -21,6 +21,7 @@ constexpr int iconSize = 56;
 constexpr qreal highlightInset = 4;
 constexpr qreal highlightRadius = 12;
 constexpr qreal highlightAlpha = 0.28;
+constexpr qreal frameAlpha = 0.35;
 
 }  // namespace
 
@@ -40,7 +41,9 @@ void StatusItemDropView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF area = QRectF(rect()).adjusted(highlightInset, highlightInset, -highlightInset, -highlightInset);
-  QColor frame = palette().color(QPalette::Mid);
+  // The text colour, faded: it shows on light and dark windows alike.
+  QColor frame = palette().color(QPalette::WindowText);
+  frame.setAlphaF(frameAlpha);
   if (dragTargeted) {
     QColor fill = palette().color(QPalette::Highlight);
     fill.setAlphaF(highlightAlpha);
