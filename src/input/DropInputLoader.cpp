@@ -19,35 +19,13 @@ namespace quorbel {
 
 namespace {
 
-// A message file tells what it is by its header block: fields of the form
-// "Name: value" from the first line on, with at least a sender and a date or
-// subject. Only the start of the file is read.
-bool hasMessageHeaders(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray start = file.read(16 * 1024);
-  static const QRegularExpression field(QStringLiteral("^([!-9;-~]+):"));
-  bool sender = false;
-  bool dateOrSubject = false;
-  for (const QByteArray& raw : start.split('\n')) {
-    const QString line = QString::fromLatin1(raw).remove(QLatin1Char('\r'));
-    if (line.isEmpty()) break;
-    if (line.front().isSpace()) continue;  // a folded field goes on
-    const QRegularExpressionMatch match = field.match(line);
-    if (!match.hasMatch()) return false;
-    const QString name = match.captured(1).toLower();
-    sender = sender || name == QLatin1String("from");
-    dateOrSubject = dateOrSubject || name == QLatin1String("date") || name == QLatin1String("subject");
-  }
-  return sender && dateOrSubject;
-}
-
 bool isEmailFile(const QString& path) {
   const QFileInfo info(path);
   if (!info.isFile()) return false;
   if (info.suffix().compare(QLatin1String("eml"), Qt::CaseInsensitive) == 0) return true;
   if (QMimeDatabase().mimeTypeForFile(info).inherits(QLatin1String(messageMimeType))) return true;
-  return hasMessageHeaders(path);
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) && DropInputLoader::hasMessageHeaders(file.read(16 * 1024));
 }
 
 bool isImageFile(const QString& path) {
@@ -106,6 +84,23 @@ std::expected<std::optional<DroppedInput>, DropLoadError> DropInputLoader::loadI
   if (!image) return std::unexpected(image.error());
   if (*image) return DroppedImage{**image};
   return std::nullopt;
+}
+
+bool DropInputLoader::hasMessageHeaders(const QByteArray& start) {
+  static const QRegularExpression field(QStringLiteral("^([!-9;-~]+):"));
+  bool sender = false;
+  bool dateOrSubject = false;
+  for (const QByteArray& raw : start.split('\n')) {
+    const QString line = QString::fromLatin1(raw).remove(QLatin1Char('\r'));
+    if (line.isEmpty()) break;
+    if (line.front().isSpace()) continue;  // a folded field goes on
+    const QRegularExpressionMatch match = field.match(line);
+    if (!match.hasMatch()) return false;
+    const QString name = match.captured(1).toLower();
+    sender = sender || name == QLatin1String("from");
+    dateOrSubject = dateOrSubject || name == QLatin1String("date") || name == QLatin1String("subject");
+  }
+  return sender && dateOrSubject;
 }
 
 bool DropInputLoader::canLoadDrop(const QMimeData& data) {

@@ -46,6 +46,9 @@ class DropInputLoader {
   // The first dropped local file that holds an image, told by its content type.
   static std::optional<QString> imageFilePath(const QMimeData& data);
   static bool hasImage(const QMimeData& data);
+  // Whether the start of a file is a message's header block: fields of the
+  // form "Name: value" from the first line on, with a sender and a date or subject.
+  static bool hasMessageHeaders(const QByteArray& start);
 
   // The image of a dropped image file, or else the image data the drop
   // carries, redrawn; nothing when there is neither.
