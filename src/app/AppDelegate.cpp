@@ -3,6 +3,9 @@
 #include "app/Alerts.h"
 #include "app/ApplicationService.h"
 #include "app/MenuBarController.h"
+#include "app/SourcePreviewRenderer.h"
+#include "app/UserCalendars.h"
+#include "review/EventReviewViewModel.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,6 +14,28 @@
 #include <QImageReader>
 
 namespace quorbel {
+
+namespace {
+
+// The picture of a text or an e-mail, as the review window shows it.
+constexpr QSize previewSize(720, 360);
+
+QImage pictureOf(const SourcePicture& picture) {
+  return std::visit(
+      [](const auto& source) -> QImage {
+        using Source = std::decay_t<decltype(source)>;
+        if constexpr (std::is_same_v<Source, QImage>) {
+          return source;
+        } else if constexpr (std::is_same_v<Source, TextPreview>) {
+          return renderTextPreview(source.title, std::nullopt, source.body, previewSize);
+        } else {
+          return renderEmailPreview(source.subject, source.from, source.sentDate, source.body, previewSize);
+        }
+      },
+      picture);
+}
+
+}  // namespace
 
 AppDelegate::AppDelegate() : coordinator(*this, recognizer) {}
 
@@ -63,6 +88,10 @@ std::optional<QString> AppDelegate::chooseImageFile() {
   return dialog.selectedFiles().constFirst();
 }
 
-void AppDelegate::presentReview(const ReviewRequest&) {}
+void AppDelegate::presentReview(const ReviewRequest& request) {
+  if (!calendarService) calendarService = std::make_shared<const CalendarService>(userCalendarService());
+  presenter.present(std::make_unique<EventReviewViewModel>(pictureOf(request.picture), request.document, request.draft,
+                                                           calendarService));
+}
 
 }  // namespace quorbel

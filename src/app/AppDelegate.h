@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ReviewWindowPresenter.h"
+#include "calendar/CalendarService.h"
 #include "coordination/CoordinatorSurface.h"
 #include "coordination/ProcessingCoordinator.h"
 #include "input/OCRService.h"
@@ -41,6 +43,9 @@ class AppDelegate : public QObject, public CoordinatorSurface {
 
   OCRService recognizer;
   ProcessingCoordinator coordinator;
+  ReviewWindowPresenter presenter;
+  // Made on the first review: reading the calendar store waits until then.
+  std::shared_ptr<const CalendarService> calendarService;
   std::unique_ptr<ApplicationService> service;
   std::unique_ptr<MenuBarController> menuBar;
 };

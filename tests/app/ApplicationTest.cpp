@@ -163,5 +163,22 @@ TEST_F(DropTest, MessagesHandedOverOrPromisedLandPrivatelyInTheDropFolder) {
   EXPECT_TRUE(dragged);
 }
 
+TEST_F(DropTest, EveryKindOfRequestOpensItsOwnReviewWindow) {
+  QProcess& clipboard = desktop->launch(QUORBEL_TEST_DRAG_SOURCE,
+                                        {"clipboard", QUORBEL_SCREENSHOTS_DIR "/01-email-zoom-light.png", "0", "600"});
+  ASSERT_TRUE(TestDesktop::waitForLine(clipboard, "ready", windowMilliseconds));
+  EXPECT_EQ(runQuorbel({"--process-clipboard"}, {}, {}, desktop->environment()).status, 0);
+  EXPECT_EQ(desktop->waitForWindows("Review Event", 1, windowMilliseconds), 1) << "clipboard image";
+
+  EXPECT_EQ(runQuorbel({"--send-text"}, "Team lunch on Friday at noon", {}, desktop->environment()).status, 0);
+  EXPECT_EQ(desktop->waitForWindows("Review Event", 2, windowMilliseconds), 2) << "text handed over";
+
+  const QString message = writeFile(files, "Quarterly planning.eml", invitation);
+  EXPECT_TRUE(dropOnWindow("file", message).first);
+  EXPECT_EQ(desktop->waitForWindows("Review Event", 3, windowMilliseconds), 3) << "dragged .eml file";
+  EXPECT_TRUE(dropOnWindow("message", message).first);
+  EXPECT_EQ(desktop->waitForWindows("Review Event", 4, windowMilliseconds), 4) << "message handed over";
+}
+
 }  // namespace
 }  // namespace quorbel::testing

@@ -148,6 +148,22 @@ std::optional<QRect> TestDesktop::waitForWindow(const QString& title, int millis
   return std::nullopt;
 }
 
+int TestDesktop::waitForWindows(const QString& title, int count, int milliseconds) const {
+  QElapsedTimer timer;
+  timer.start();
+  const QString pattern = QStringLiteral("^%1$").arg(QRegularExpression::escape(title));
+  int found = 0;
+  do {
+    const QByteArray windows =
+        xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern})
+            .trimmed();
+    found = windows.isEmpty() ? 0 : int(windows.split('\n').size());
+    if (found >= count) break;
+    QThread::msleep(stepMilliseconds * 2);
+  } while (timer.elapsed() < milliseconds);
+  return found;
+}
+
 void TestDesktop::drag(QPoint from, QPoint to, const std::function<void()>& overTarget) const {
   const auto move = [this](QPoint point) {
     xdotool({QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())});

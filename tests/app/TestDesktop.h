@@ -43,6 +43,9 @@ class TestDesktop {
   // The frame of the first mapped window whose title is exactly `title`, once one
   // shows up within `milliseconds`.
   std::optional<QRect> waitForWindow(const QString& title, int milliseconds) const;
+  // How many mapped windows have exactly this title, once at least `count`
+  // show up within `milliseconds` (or the number there is then).
+  int waitForWindows(const QString& title, int count, int milliseconds) const;
   // Drags with the first button from one point to another in small paced steps,
   // as a hand does, so that both ends see the motion; `overTarget` runs while
   // the drag rests over the target, before the button is released.
