@@ -25,7 +25,10 @@ OCRDocument documentFromCandidates(const QList<OCRTextCandidate>& candidates) {
   QList<OCRTextCandidate> sorted = candidates;
   // The row rule is not transitive, so the sort must tolerate an inconsistent order.
   sortTolerantly(sorted, readsBefore);
+  return documentFromOrderedCandidates(sorted);
+}
 
+OCRDocument documentFromOrderedCandidates(const QList<OCRTextCandidate>& sorted) {
   OCRDocument document;
   QStringList texts;
   float confidenceSum = 0;

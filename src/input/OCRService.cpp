@@ -27,7 +27,7 @@ OCRResult recognizeTextNow(const QImage& image) {
   if (!lease) return std::unexpected(lease.error());
   const std::expected<QList<OCRTextCandidate>, OCRError> candidates = readScreenshot(lease->engine(), image);
   if (!candidates) return std::unexpected(candidates.error());
-  return documentFromCandidates(*candidates);
+  return documentFromOrderedCandidates(*candidates);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "input/ScreenshotReader.h"
 
 #include "core/TextRules.h"
+#include "input/Decorations.h"
+#include "input/LinkRepair.h"
+#include "input/PageLayout.h"
 #include "input/ScreenshotPreprocessing.h"
 
 #include <QRegularExpression>
@@ -29,7 +32,7 @@ RecognizedLine rereadLink(TesseractEngine& engine, const QImage& grey, const Rec
   const QImage crop = enlargedCrop(grey, line.box.adjusted(-margin, -margin, margin, margin), factor);
   const std::optional<QList<RecognizedLine>> reread = engine.read(crop, TesseractEngine::Layout::block);
   if (!reread || reread->size() != 1 || reread->front().confidence <= line.confidence) return line;
-  return {reread->front().text, line.box, reread->front().confidence};
+  return {reread->front().text, line.box, reread->front().confidence, line.words};
 }
 
 NormalizedRect normalized(const QRect& box, QSize size) {
@@ -52,10 +55,14 @@ std::expected<QList<OCRTextCandidate>, OCRError> readScreenshot(TesseractEngine&
       engine.read(enlargedCrop(grey, grey.rect(), scale), TesseractEngine::Layout::page);
   if (!lines) return std::unexpected(OCRError::recognitionFailed);
 
-  QList<OCRTextCandidate> candidates;
-  for (const RecognizedLine& enlarged : *lines) {
-    RecognizedLine line{enlarged.text, shrunk(enlarged.box, scale), enlarged.confidence};
+  QList<RecognizedLine> ordered;
+  for (const RecognizedLine& enlarged : linesInReadingOrder(withoutDecorations(*lines))) {
+    RecognizedLine line{enlarged.text, shrunk(enlarged.box, scale), enlarged.confidence, {}};
     if (line.confidence < linkRereadBelow && looksLikeLink(line.text)) line = rereadLink(engine, grey, line, scale);
+    ordered.append(line);
+  }
+  QList<OCRTextCandidate> candidates;
+  for (const RecognizedLine& line : withRepairedLinks(ordered)) {
     const QString text = trimmed(line.text);
     if (text.isEmpty()) continue;
     candidates.append({text, normalized(line.box, grey.size()), line.confidence});

@@ -11,8 +11,8 @@
 
 namespace quorbel {
 
-// The text lines of a screenshot as candidates in the engine's order: trimmed,
-// never empty, boxes normalised to 0..1 with the origin at the lower left.
+// The text lines of a screenshot as candidates in reading order, pane by pane:
+// trimmed, never empty, boxes normalised to 0..1 with the origin at the lower left.
 std::expected<QList<OCRTextCandidate>, OCRError> readScreenshot(TesseractEngine& engine, const QImage& image);
 
 }  // namespace quorbel

@@ -18,6 +18,17 @@ namespace {
 // calling thread, so every thread that reads sets it.
 void runParallelRegionsSerially() { omp_set_max_active_levels(0); }
 
+// The text, box and confidence of the element at the iterator's position.
+std::optional<RecognizedWord> element(const tesseract::ResultIterator& iterator, tesseract::PageIteratorLevel level) {
+  const std::unique_ptr<char[]> text(iterator.GetUTF8Text(level));
+  if (!text) return std::nullopt;
+  int left = 0, top = 0, right = 0, bottom = 0;
+  iterator.BoundingBox(level, &left, &top, &right, &bottom);
+  const float confidence = std::clamp(iterator.Confidence(level) / 100.0f, 0.0f, 1.0f);
+  return RecognizedWord{QString::fromUtf8(text.get()), QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)),
+                        confidence};
+}
+
 }  // namespace
 
 std::unique_ptr<TesseractEngine> TesseractEngine::load() {
@@ -47,13 +58,15 @@ std::optional<QList<RecognizedLine>> TesseractEngine::read(const QImage& grey, L
   std::unique_ptr<tesseract::ResultIterator> iterator(api_->GetIterator());
   if (iterator && !iterator->Empty(tesseract::RIL_TEXTLINE)) {
     do {
-      const std::unique_ptr<char[]> text(iterator->GetUTF8Text(tesseract::RIL_TEXTLINE));
-      if (!text) continue;
-      int left = 0, top = 0, right = 0, bottom = 0;
-      iterator->BoundingBox(tesseract::RIL_TEXTLINE, &left, &top, &right, &bottom);
-      const float confidence = std::clamp(iterator->Confidence(tesseract::RIL_TEXTLINE) / 100.0f, 0.0f, 1.0f);
-      lines.append(
-          {QString::fromUtf8(text.get()), QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), confidence});
+      const std::optional<RecognizedWord> line = element(*iterator, tesseract::RIL_TEXTLINE);
+      if (!line) continue;
+      lines.append({line->text, line->box, line->confidence, {}});
+      // The words of this line, up to the first word of the next.
+      do {
+        if (std::optional<RecognizedWord> word = element(*iterator, tesseract::RIL_WORD))
+          lines.back().words.append(std::move(*word));
+      } while (!iterator->IsAtFinalElement(tesseract::RIL_TEXTLINE, tesseract::RIL_WORD) &&
+               iterator->Next(tesseract::RIL_WORD));
     } while (iterator->Next(tesseract::RIL_TEXTLINE));
   }
   api_->Clear();

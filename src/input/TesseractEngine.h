@@ -14,12 +14,22 @@ class TessBaseAPI;
 
 namespace quorbel {
 
-// One text line as the engine reads it: pixel box in the image it was given,
+// One word as the engine reads it: pixel box in the image it was given,
 // confidence from 0 to 1.
+struct RecognizedWord {
+  QString text;
+  QRect box;
+  float confidence = 0;
+
+  bool operator==(const RecognizedWord&) const = default;
+};
+
+// One text line as the engine reads it, with its words left to right.
 struct RecognizedLine {
   QString text;
   QRect box;
   float confidence = 0;
+  QList<RecognizedWord> words;
 
   bool operator==(const RecognizedLine&) const = default;
 };

@@ -26,6 +26,16 @@ TEST(OCRDocumentTest, CandidatesOnOneRowReadLeftToRightAndRowsTopDown) {
             QStringList({"upper", "lower"}));
 }
 
+TEST(OCRDocumentTest, OrderedCandidatesKeepTheirOrderAcrossColumns) {
+  // A left column's second line comes before the right column's first, though lower.
+  const OCRDocument document = documentFromOrderedCandidates(
+      {candidate("left one", 0.1, 0.8, 0.5f), candidate("left two", 0.1, 0.7), candidate("right one", 0.6, 0.8)});
+  EXPECT_EQ(textsOf(document), QStringList({"left one", "left two", "right one"}));
+  EXPECT_EQ(document.lines.at(2).lineIndex, 2);
+  EXPECT_EQ(document.rawText, "left one\nleft two\nright one");
+  EXPECT_FLOAT_EQ(document.averageConfidence, 2.5f / 3.0f);
+}
+
 TEST(OCRDocumentTest, LinesAreNumberedJoinedAndAveraged) {
   const OCRDocument document =
       documentFromCandidates({candidate("second", 0.1, 0.4, 0.5f), candidate("first", 0.1, 0.8, 1.0f)});

@@ -19,11 +19,12 @@ TEST(ScreenshotSetTest, EditDistanceCountsEachChangedCharacter) {
   EXPECT_EQ(withCollapsedWhiteSpace(" Sat 7 Dec,\n19:30  at "), "Sat 7 Dec, 19:30 at");
 }
 
-// The rendered invitations read with at least 98% of their characters right,
-// and every date, time and link on them exactly.
-TEST(ScreenshotAccuracyTest, InvitationScreenshotsReadAccurately) {
-  const QList<Screenshot> set = screenshotSet(QStringLiteral(QUORBEL_TEST_DATA_DIR "/screenshots"));
-  ASSERT_GE(set.size(), 12);
+// The screenshots of the folder read with at least 98% of their characters
+// right, and at least the given share of the dates, times and links in their
+// exact lists exactly.
+void expectAccurateReading(const QString& folder, qsizetype smallestSet, double exactShare) {
+  const QList<Screenshot> set = screenshotSet(folder);
+  ASSERT_GE(set.size(), smallestSet);
 
   OCRService service;
   QList<QFuture<OCRResult>> futures;
@@ -31,6 +32,8 @@ TEST(ScreenshotAccuracyTest, InvitationScreenshotsReadAccurately) {
 
   qsizetype characters = 0;
   qsizetype errors = 0;
+  qsizetype exactTexts = 0;
+  qsizetype missedExactTexts = 0;
   for (qsizetype i = 0; i < set.size(); ++i) {
     const OCRResult result = futures[i].result();
     ASSERT_TRUE(result.has_value()) << set[i].name.toStdString();
@@ -39,14 +42,28 @@ TEST(ScreenshotAccuracyTest, InvitationScreenshotsReadAccurately) {
     errors += score.errors;
     std::printf("%-30s %3lld of %4lld characters wrong\n", qPrintable(set[i].name),
                 static_cast<long long>(score.errors), static_cast<long long>(score.characters));
-    EXPECT_TRUE(score.missedExactTexts.isEmpty())
-        << set[i].name.toStdString() << " missed: " << score.missedExactTexts.join(" | ").toStdString() << "\nread:\n"
-        << result->rawText.toStdString();
+    exactTexts += set[i].exactTexts.size();
+    missedExactTexts += score.missedExactTexts.size();
+    if (!score.missedExactTexts.isEmpty())
+      std::printf("%s missed: %s\n", qPrintable(set[i].name), qPrintable(score.missedExactTexts.join(" | ")));
   }
   const double accuracy = 1.0 - static_cast<double>(errors) / static_cast<double>(characters);
   std::printf("character accuracy %.4f (%lld of %lld wrong)\n", accuracy, static_cast<long long>(errors),
               static_cast<long long>(characters));
   EXPECT_GE(accuracy, 0.98);
+  EXPECT_GE(static_cast<double>(exactTexts - missedExactTexts), exactShare * static_cast<double>(exactTexts))
+      << missedExactTexts << " of " << exactTexts << " exact texts missed";
+}
+
+TEST(ScreenshotAccuracyTest, InvitationScreenshotsReadAccurately) {
+  expectAccurateReading(QStringLiteral(QUORBEL_TEST_DATA_DIR "/screenshots"), 12, 1.0);
+}
+
+// Whole windows: panes read one after the other, icons dropped, links whole.
+// A few links keep a misread character that their shape cannot decide (a
+// password token's O or 0), so not every link is exact yet.
+TEST(ScreenshotAccuracyTest, WindowScreenshotsReadAccurately) {
+  expectAccurateReading(QStringLiteral(QUORBEL_TEST_DATA_DIR "/../../quality/screenshots"), 30, 0.8);
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+#include "input/LinkRepair.h"
+
+#include <gtest/gtest.h>
+
+namespace quorbel {
+namespace {
+
+RecognizedLine textLine(const char* text, QRect box) { return {QString::fromUtf8(text), box, 0.9f, {}}; }
+
+TEST(LinkRepairTest, LookAlikesAreRepairedWhereTheLinksShapeDecides) {
+  const struct {
+    const char* read;
+    const char* idLine;
+    const char* repaired;
+  } cases[] = {
+      // Digits of the numbered subdomain and of the meeting ID; the password is kept as read.
+      {"https://usO2web.zoom.us/j/839172640S1?pwd=QkIx", nullptr, "https://us02web.zoom.us/j/839172640S1?pwd=QkIx"},
+      {"https://usO2web.zoom.us/j/8391726405l?pwd=QkIx", nullptr, "https://us02web.zoom.us/j/83917264051?pwd=QkIx"},
+      {"https://us06web.zoorn.us/j/839 1726 4051", nullptr, "https://us06web.zoom.us/j/83917264051"},
+      // The "Meeting ID" line decides digits that disagree.
+      {"https://acme.zoom.us/j/83917264057", "83917264051", "https://acme.zoom.us/j/83917264051"},
+      {"https://acme.zoom.us/j/839172640", "83917264051", "https://acme.zoom.us/j/839172640"},
+      // Letters of known hosts and of a meeting code.
+      {"https://teams.rnicrosoft.com/l/meetup-join/19%3a", nullptr, "https://teams.microsoft.com/l/meetup-join/19%3a"},
+      {"https://meet.googIe.com/hqv-rnxbz-kte", nullptr, "https://meet.google.com/hqv-mxbz-kte"},
+      {"https://meet.google.com/hqv-mxbz-k0e", nullptr, "https://meet.google.com/hqv-mxbz-koe"},
+      {"https://northwind.webex.corn/meet/sre", nullptr, "https://northwind.webex.com/meet/sre"},
+      {"https://teams.microsoft.com/I/meetup-join/19", nullptr, "https://teams.microsoft.com/l/meetup-join/19"},
+      // Unknown hosts and shapes that decide nothing are kept as read.
+      {"https://examp1e.com/O1", nullptr, "https://examp1e.com/O1"},
+      {"https://meet.google.com/lookup/abc", nullptr, "https://meet.google.com/lookup/abc"},
+      {"https://notzoom.us/j/8O1", nullptr, "https://notzoom.us/j/8O1"},
+  };
+  for (const auto& c : cases) {
+    const std::optional<QString> id = c.idLine ? std::optional(QString::fromLatin1(c.idLine)) : std::nullopt;
+    EXPECT_EQ(repairedLink(QString::fromLatin1(c.read), id), c.repaired) << c.read;
+  }
+}
+
+TEST(LinkRepairTest, MeetingIdLineGivesItsDigits) {
+  EXPECT_EQ(meetingIdDigits({textLine("Join", {}), textLine("Meeting ID: 839 1726 4O51", {})}), "83917264051");
+  EXPECT_EQ(meetingIdDigits({textLine("Webinar ID 912 4883 0152", {})}), "91248830152");
+  EXPECT_EQ(meetingIdDigits({textLine("Meeting ID: 12", {}), textLine("Passcode: 552910", {})}), std::nullopt);
+}
+
+TEST(LinkRepairTest, LinksInLinesAreRepairedAndWrappedLinksJoined) {
+  const QList<RecognizedLine> lines = withRepairedLinks({
+      textLine("Join: https://usO2web.zoom.us/j/839 17264051?pwd=Qk", {10, 10, 400, 20}),
+      textLine("Meeting ID: 839 1726 4051", {10, 40, 200, 20}),
+      textLine("https://teams.microsoft.com/l/meetup-join/19%3a", {10, 70, 400, 20}),
+      textLine("meeting_NzA4YTk2/0?context=%7b", {10, 92, 300, 20}),
+      textLine("https://example.org/about", {10, 130, 300, 20}),
+      textLine("Thanks,", {10, 152, 60, 20}),
+      textLine("Register: https://events. gotowebinar.com/register/77 today", {10, 180, 300, 20}),
+      textLine("See www.example. org/page", {10, 210, 300, 20}),
+  });
+  ASSERT_EQ(lines.size(), 7);
+  EXPECT_EQ(lines[5].text, "Register: https://events.gotowebinar.com/register/77 today");
+  EXPECT_EQ(lines[6].text, "See www.example. org/page");
+  EXPECT_EQ(lines[0].text, "Join: https://us02web.zoom.us/j/83917264051?pwd=Qk");
+  EXPECT_EQ(lines[2].text, "https://teams.microsoft.com/l/meetup-join/19%3ameeting_NzA4YTk2/0?context=%7b");
+  EXPECT_EQ(lines[2].box, QRect(10, 70, 400, 42));
+  EXPECT_EQ(lines[3].text, "https://example.org/about");
+  EXPECT_EQ(lines[4].text, "Thanks,");
+}
+
+}  // namespace
+}  // namespace quorbel
