@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -85,10 +86,35 @@ struct Contender {
   int missedExact = 0;
 };
 
+// A 3840x2160 screenshot: the set's images laid side by side and row under
+// row on a white screen, as a 4K desktop full of windows.
+QImage fourKScreen(const QList<Screenshot>& set) {
+  QImage screen(3840, 2160, QImage::Format_ARGB32_Premultiplied);
+  screen.fill(Qt::white);
+  QPainter painter(&screen);
+  QPoint at(0, 0);
+  int rowHeight = 0;
+  for (const Screenshot& screenshot : set) {
+    const QImage image(screenshot.imagePath);
+    if (at.x() + image.width() > screen.width()) {
+      at = QPoint(0, at.y() + rowHeight);
+      rowHeight = 0;
+    }
+    if (at.y() >= screen.height()) break;
+    painter.drawImage(at, image);
+    at.rx() += image.width();
+    rowHeight = std::max(rowHeight, image.height());
+  }
+  return screen;
+}
+
 }  // namespace
 
-int main() {
-  const QList<Screenshot> set = screenshotSet(QStringLiteral(SCREENSHOT_DIR));
+// The screenshot folder is the first argument; the tests' invitation set by default.
+int main(int argc, char** argv) {
+  const QList<Screenshot> set =
+      screenshotSet(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(SCREENSHOT_DIR));
+  if (set.isEmpty()) return 1;
   QProcessEnvironment asInstalled = QProcessEnvironment::systemEnvironment();
   asInstalled.remove(QStringLiteral("OMP_THREAD_LIMIT"));
   QProcessEnvironment oneThread = asInstalled;
@@ -155,9 +181,14 @@ int main() {
                 100.0 * (1.0 - static_cast<double>(contender.errors) / static_cast<double>(characters)),
                 contender.missedExact, per / ours);
   }
+  const long peakBeforeFourK = peakKilobytes(RUSAGE_SELF);
+  const Reading fourK = readWithService(fourKScreen(set));
+  std::printf("\n4K screenshot (3840x2160): %.0f ms, %lld characters read\n", fourK.milliseconds,
+              static_cast<long long>(fourK.text.size()));
   std::printf(
       "\npeak memory: this process (recognizeText) %ld MB; largest tesseract run %ld MB"
       " (no less than this process's %ld MB when it started)\n",
-      peakKilobytes(RUSAGE_SELF) / 1024, programPeak / 1024, sizeWhenStarted / 1024);
+      peakBeforeFourK / 1024, programPeak / 1024, sizeWhenStarted / 1024);
+  std::printf("peak memory with the 4K screenshot: %ld MB\n", peakKilobytes(RUSAGE_SELF) / 1024);
   return 0;
 }
