@@ -1,4 +1,5 @@
 #include "core/OCRDocument.h"
+#include "core/OrderedDocument.h"
 
 #include "core/ReadingOrderSort.h"
 #include "core/TextRules.h"

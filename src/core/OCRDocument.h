@@ -47,10 +47,6 @@ struct OCRDocument {
 // The document of one recognised image, candidates in the recogniser's order.
 OCRDocument documentFromCandidates(const QList<OCRTextCandidate>& candidates);
 
-// The document of candidates already in reading order, as a layout analysis of
-// the whole image gives them (columns one after the other); numbered as given.
-OCRDocument documentFromOrderedCandidates(const QList<OCRTextCandidate>& candidates);
-
 // The document of a plain text: one line per non-blank piece between line breaks.
 OCRDocument documentFromText(const QString& text);
 

@@ -112,11 +112,13 @@ const QRegularExpression& linkPattern() {
 // How far a link reaching to `end` extends over a space the engine put inside
 // a numeric meeting ID ("/j/839 17264051") or a meeting code ("hqv- mxbz-kte").
 qsizetype endOverInnerSpace(const QString& text, qsizetype start, qsizetype end) {
-  static const QRegularExpression openId(QStringLiteral(R"(/[jws]/[0-9OoIl|]{1,10}$|meet\.google\.com/[a-z-]{3,8}-$)"),
+  // The groups read so far end the link; what follows the space carries on the
+  // same identifier. The whole must keep the identifier's shape: a meeting ID
+  // of at most 11 digits, a code of three, four and three letters.
+  static const QRegularExpression openId(QStringLiteral(R"((?:/[jws]/([0-9OoIl| ]+)|meet\.google\.com/([a-z -]+-))$)"),
                                          QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression idRest(
-      QStringLiteral(R"(\G [0-9OoIl|]{1,10}(?:[?#]\S*)?(?=\s|$)|\G [a-z-]{3,8}(?=\s|$))"),
-      QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression idRest(QStringLiteral(R"(\G ([0-9OoIl|]+)(?:[?#]\S*)?(?=\s|$)|\G ([a-z-]+)(?=\s|$))"),
+                                         QRegularExpression::CaseInsensitiveOption);
   // "events. gotowebinar.com": a host broken after a dot, going on with a known host.
   static const QRegularExpression hostRest(QStringLiteral(R"(\G ([a-z0-9-]+(?:\.[a-z0-9-]+)+)(?:[/?#]\S*)?(?=\s|$))"),
                                            QRegularExpression::CaseInsensitiveOption);
@@ -124,9 +126,15 @@ qsizetype endOverInnerSpace(const QString& text, qsizetype start, qsizetype end)
     const QRegularExpressionMatch rest = hostRest.match(text, end);
     if (rest.hasMatch() && isKnownHost(repairedHost(rest.captured(1)))) end = rest.capturedEnd();
   }
-  while (openId.match(text.mid(start, end - start)).hasMatch()) {
+  while (true) {
+    const QRegularExpressionMatch open = openId.match(text.mid(start, end - start));
+    if (!open.hasMatch()) break;
     const QRegularExpressionMatch rest = idRest.match(text, end);
-    if (!rest.hasMatch()) break;
+    const bool digits = open.capturedLength(1) > 0;
+    if (!rest.hasMatch() || rest.capturedLength(digits ? 1 : 2) == 0) break;
+    const QString joined = (digits ? open.captured(1) : open.captured(2)) + rest.captured(digits ? 1 : 2);
+    const qsizetype characters = QString(joined).remove(QLatin1Char(' ')).size();
+    if (characters > (digits ? 11 : 12)) break;
     end = rest.capturedEnd();
   }
   return end;

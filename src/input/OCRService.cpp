@@ -1,5 +1,6 @@
 #include "input/OCRService.h"
 
+#include "core/OrderedDocument.h"
 #include "input/EnginePool.h"
 #include "input/ScreenshotReader.h"
 

@@ -1,4 +1,4 @@
-#include "core/OCRDocument.h"
+#include "core/OrderedDocument.h"
 #include "core/ReadingOrderSort.h"
 
 #include <gtest/gtest.h>

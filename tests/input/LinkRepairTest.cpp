@@ -53,8 +53,13 @@ TEST(LinkRepairTest, LinksInLinesAreRepairedAndWrappedLinksJoined) {
       textLine("Thanks,", {10, 152, 60, 20}),
       textLine("Register: https://events. gotowebinar.com/register/77 today", {10, 180, 300, 20}),
       textLine("See www.example. org/page", {10, 210, 300, 20}),
+      textLine("https://acme.zoom.us/j/912 4883 0152 and https://acme.zoom.us/j/91248830152 120 people",
+               {10, 240, 300, 20}),
+      textLine("https://meet.google.com/hqv- mxbz-kte", {10, 270, 300, 20}),
   });
-  ASSERT_EQ(lines.size(), 7);
+  ASSERT_EQ(lines.size(), 9);
+  EXPECT_EQ(lines[7].text, "https://acme.zoom.us/j/83917264051 and https://acme.zoom.us/j/83917264051 120 people");
+  EXPECT_EQ(lines[8].text, "https://meet.google.com/hqv-mxbz-kte");
   EXPECT_EQ(lines[5].text, "Register: https://events.gotowebinar.com/register/77 today");
   EXPECT_EQ(lines[6].text, "See www.example. org/page");
   EXPECT_EQ(lines[0].text, "Join: https://us02web.zoom.us/j/83917264051?pwd=Qk");
