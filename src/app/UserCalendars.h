@@ -4,8 +4,10 @@
 
 namespace quorbel {
 
-// The user's calendars as the application reaches them: the local vdir store
-// at its default root, with the .ics fallback opened through xdg-open.
+// The user's calendars as the application reaches them: those of Evolution
+// Data Server where the session bus has it (its default is the default), and
+// the local vdir store at its default root, with the .ics fallback opened
+// through xdg-open.
 CalendarService userCalendarService();
 
 }  // namespace quorbel
