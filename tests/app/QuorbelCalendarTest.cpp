@@ -52,6 +52,8 @@ class QuorbelCalendarTest : public ::testing::Test {
 
   testing::ProgramRun quorbel(const QStringList& arguments, const QByteArray& input = {}) const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // No session bus: the commands work on the vdir store alone.
+    environment.remove(u"DBUS_SESSION_BUS_ADDRESS"_qs);
     environment.insert(u"XDG_DATA_HOME"_qs, home.dataHome());
     environment.insert(u"XDG_RUNTIME_DIR"_qs, runtime());
     environment.insert(u"PATH"_qs, at(u"bin"_qs) + u':' + environment.value(u"PATH"_qs));

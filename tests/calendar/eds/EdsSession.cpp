@@ -140,11 +140,12 @@ bool EdsSession::startBus() {
             {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
              QStringLiteral("--address=unix:dir=") + at(QStringLiteral("runtime"))});
   const QDeadlineTimer deadline(startMilliseconds);
-  while (!bus.canReadLine()) {
-    if (deadline.hasExpired() || !bus.waitForReadyRead(100) && bus.state() == QProcess::NotRunning) {
-      std::fputs("dbus-daemon did not start\n", stderr);
-      return false;
-    }
+  while (!bus.canReadLine() && !deadline.hasExpired() && bus.state() != QProcess::NotRunning) {
+    bus.waitForReadyRead(100);
+  }
+  if (!bus.canReadLine()) {
+    std::fputs("dbus-daemon did not start\n", stderr);
+    return false;
   }
   qputenv("DBUS_SESSION_BUS_ADDRESS", bus.readLine().trimmed());
   return true;

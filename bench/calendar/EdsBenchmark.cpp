@@ -1,0 +1,98 @@
+#include "EdsSession.h"
+#include "calendar/CalendarService.h"
+#include "calendar/CalendarStores.h"
+#include "calendar/ICSExporter.h"
+#include "calendar/VdirStore.h"
+#include "calendar/eds/EdsStore.h"
+
+#include <QDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+// The desktop's store as review meets it, on a private session with Evolution
+// Data Server: the first listing (which starts the server), later listings, a
+// conflict query in a calendar of 200 events (20 of them weekly series), and
+// the save of one event.
+namespace {
+
+using namespace quorbel;
+
+constexpr Instant january2026 = 1767222000;  // 2026-01-01T00:00:00+01:00
+constexpr Instant march10At1400Berlin = 1773147600;
+
+class NoOpening final : public WorkspaceOpening {
+ public:
+  void open(const QUrl&) override {}
+};
+
+struct Fixture {
+  std::unique_ptr<testing::EdsSession> session = testing::EdsSession::start();
+  std::shared_ptr<EdsStore> eds = std::make_shared<EdsStore>();
+  CalendarService service{std::make_shared<CalendarStores>(QList<CalendarStores::Member>{
+                              {QStringLiteral("eds:"), eds},
+                              {QString(), std::make_shared<VdirStore>(
+                                              QDir(session ? session->home() : QString()).filePath(u"calendars"_qs))},
+                          }),
+                          std::make_shared<ICSExporter>(), std::make_shared<NoOpening>()};
+};
+
+Fixture& fixture() {
+  static Fixture* const shared = [] {
+    setenv("TZ", "Europe/Berlin", 1);
+    return new Fixture;
+  }();
+  return *shared;
+}
+
+EventDraft draftAt(Instant start, const QString& title) {
+  EventDraft draft;
+  draft.title = title;
+  draft.start = start;
+  draft.timeZoneIdentifier = u"Europe/Berlin"_qs;
+  return draft;
+}
+
+void BM_FirstListingStartsTheServer(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto calendars = fixture().service.availableCalendars().result();
+    if (!calendars) state.SkipWithError("listing failed");
+  }
+}
+BENCHMARK(BM_FirstListingStartsTheServer)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_Listing(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(fixture().service.availableCalendars().result());
+}
+BENCHMARK(BM_Listing)->Unit(benchmark::kMillisecond);
+
+void BM_ConflictQuery(benchmark::State& state) {
+  static const bool filled = [] {
+    for (int number = 0; number < 200; ++number) {
+      EventDraft draft = draftAt(january2026 + number * 86'400 * 0.5 + 9 * 3600, u"Event %1"_qs.arg(number));
+      if (number < 20) draft.title = u"Weekly %1"_qs.arg(number);
+      fixture().service.save(draft, u"eds:work"_qs).waitForFinished();
+    }
+    return true;
+  }();
+  benchmark::DoNotOptimize(filled);
+  const EventDraft draft = draftAt(march10At1400Berlin, u"Piano lesson"_qs);
+  for (auto _ : state) {
+    const auto conflicts = fixture().service.conflicts(draft, u"eds:work"_qs).result();
+    if (!conflicts) state.SkipWithError("query failed");
+  }
+}
+BENCHMARK(BM_ConflictQuery)->Unit(benchmark::kMillisecond);
+
+void BM_Save(benchmark::State& state) {
+  const EventDraft draft = draftAt(march10At1400Berlin, u"Piano lesson"_qs);
+  for (auto _ : state) {
+    const CalendarSaveOutcome outcome = fixture().service.save(draft, u"eds:work"_qs).result();
+    if (!std::holds_alternative<SavedToStore>(outcome)) state.SkipWithError("save fell back");
+  }
+}
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+
+}  // namespace
