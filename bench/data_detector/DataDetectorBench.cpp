@@ -26,6 +26,7 @@ void detectLongEmail(benchmark::State& state) {
   const QString text = invitation.repeated(static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(detector.detectDataItems(text, reference));
   state.SetBytesProcessed(state.iterations() * text.size() * 2);
+  state.SetLabel("goal >= 10 MB/s");
 }
 BENCHMARK(detectLongEmail)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
 

@@ -27,26 +27,35 @@ const QString codeAndPlace = QStringLiteral("(?:[A-Z]{1,2}-)?\\d{5}[ \\t]+") + p
 const QString houseNumber = QStringLiteral("\\d{1,5}[a-zA-Z]?(?:[\\-/]\\d{1,5}[a-zA-Z]?)?");
 const QString nameParticles = QStringLiteral("(?:de|den|der|des|dem|del|di|du|la|le|am|an|im|auf|von|zum|zur)");
 
-const QStringList patterns{
+constexpr QStringView digits = u"0123456789";
+constexpr QStringView capitals = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// Each pattern with the ASCII characters its matches can begin with.
+const QList<std::pair<QString, QStringView>> patterns{
     // Number, street name and street type; then the place, region and code.
-    QStringLiteral("\\b\\d{1,6}[A-Z]?[ \\t]+(?:(?>[\\p{Lu}\\d][\\p{L}\\d'\\u2019.\\-]*)[ \\t]+){0,4}") + streetTypes +
-        QStringLiteral("(?:[ \\t]+(?:N|S|E|W|NE|NW|SE|SW)\\b)?") + unit + lineBreak + place + regionAndCode,
+    {QStringLiteral("\\b\\d{1,6}[A-Z]?[ \\t]+(?:(?>[\\p{Lu}\\d][\\p{L}\\d'\\u2019.\\-]*)[ \\t]+){0,4}") + streetTypes +
+         QStringLiteral("(?:[ \\t]+(?:N|S|E|W|NE|NW|SE|SW)\\b)?") + unit + lineBreak + place + regionAndCode,
+     digits},
     // Street name and number; then postal code and place. The name starts a
     // word, so a long hyphenated run is scanned once, not from each of its parts.
-    QStringLiteral("(?<![\\p{L}\\d'\\u2019.\\-])") + word + QStringLiteral("(?:[ \\t]+(?:") + word +
-        QStringLiteral("|") + nameParticles + QStringLiteral(")){0,4}[ \\t]+") + houseNumber + lineBreak + codeAndPlace,
+    {QStringLiteral("(?<![\\p{L}\\d'\\u2019.\\-])") + word + QStringLiteral("(?:[ \\t]+(?:") + word +
+         QStringLiteral("|") + nameParticles + QStringLiteral(")){0,4}[ \\t]+") + houseNumber + lineBreak +
+         codeAndPlace,
+     capitals},
     // Number, then a street word that leads its name; then postal code and place.
-    QStringLiteral("(?i:\\b\\d{1,4}[a-z]?,?[ \\t]+(?:rue|avenue|boulevard|bd|place|chemin|all\\u00e9e|impasse|quai|via|"
-                   "viale|piazza|corso|calle|avenida|plaza|rua)\\b)[\\p{L}'\\u2019.\\- \\t]{2,40}?") +
-        lineBreak + codeAndPlace,
+    {QStringLiteral(
+         "(?i:\\b\\d{1,4}[a-z]?,?[ \\t]+(?:rue|avenue|boulevard|bd|place|chemin|all\\u00e9e|impasse|quai|via|"
+         "viale|piazza|corso|calle|avenida|plaza|rua)\\b)[\\p{L}'\\u2019.\\- \\t]{2,40}?") +
+         lineBreak + codeAndPlace,
+     digits},
 };
 
 }  // namespace
 
 std::optional<AddressRecognizer> AddressRecognizer::create() {
   std::vector<IcuRegex> compiled;
-  for (const QString& source : patterns) {
-    std::optional<IcuRegex> pattern = IcuRegex::compile(source);
+  for (const auto& source : patterns) {
+    std::optional<IcuRegex> pattern = IcuRegex::compile(source.first);
     if (!pattern) return std::nullopt;
     compiled.push_back(std::move(*pattern));
   }
@@ -57,8 +66,8 @@ AddressRecognizer::AddressRecognizer(std::vector<IcuRegex> patterns) : patterns_
 
 QList<DetectorMatch> AddressRecognizer::matches(const QString& text) const {
   QList<DetectorMatch> found;
-  for (const IcuRegex& pattern : patterns_) {
-    for (const RegexMatch& match : pattern.matches(text)) {
+  for (std::size_t index = 0; index < patterns_.size(); ++index) {
+    for (const RegexMatch& match : patterns_[index].matchesAtWordStarts(text, patterns[index].second)) {
       found.append({match.start, match.length, std::nullopt, 0, true, std::nullopt});
     }
   }

@@ -13,15 +13,20 @@ namespace {
 const QString weekdayNames = QStringLiteral(
     "monday|tuesday|wednesday|thursday|friday|saturday|sunday|mon|tues|tue|wed|thurs|thur|thu|fri|sat|sun");
 // Standing alone, short names such as "sat" are too often plain words.
-const QString fullWeekdayNames = QStringLiteral("monday|tuesday|wednesday|thursday|friday|saturday|sunday");
+const QString fullWeekdayNames = QStringLiteral("monday|t(?:uesday|hursday)|wednesday|friday|s(?:aturday|unday)");
+// Names grouped by their first letter, full names before short ones: ICU
+// then tests one group at a position instead of every name.
 const QString monthNames = QStringLiteral(
-    "january|february|march|april|may|june|july|august|september|october|november|december|"
-    "jan|feb|mar|apr|jun|jul|aug|sept|sep|oct|nov|dec");
+    "j(?:anuary|une|uly|an|un|ul)|f(?:ebruary|eb)|m(?:arch|ay|ar)|a(?:pril|ugust|pr|ug)|s(?:eptember|ept|ep)|"
+    "o(?:ctober|ct)|n(?:ovember|ov)|d(?:ecember|ec)");
 const QStringList monthPrefixes{"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec"};
 const QStringList weekdayPrefixes{"mo", "tu", "we", "th", "fr", "sa", "su"};  // numbered from 1
 
-// An optional weekday before a date, as in "Tue, 4 March" (group 1).
-const QString weekdayPrefix = QStringLiteral("(?:\\b(") + weekdayNames + QStringLiteral(")\\.?,?[ \\t]+)?");
+// A weekday before a date, as in "Tue, 4 March". It is looked for only
+// before a date already found: as an optional start of every date pattern it
+// made each of them try the weekday names at every position of the text.
+const QString weekdayPrefix = QStringLiteral("(?i)\\b(?:") + weekdayNames + QStringLiteral(")\\.?,?[ \\t]+");
+constexpr qsizetype longestWeekdayPrefix = 11;  // "wednesday.," before the spaces
 // Digits that are not part of a longer number, version or path.
 const QString numberStart = QStringLiteral("(?<![\\w.\\-/])");
 const QString numberEnd = QStringLiteral("(?![\\d/\\-]|\\.\\d)");
@@ -34,6 +39,27 @@ const QString rangeStartPattern =
 const QString timeConnector =
     QString::fromUtf8("(?:T|,?[ \\t]*(?:(?:at|from|starting at|@)[ \\t]*|[\\-\u2013\u2014|][ \\t]*)?)");
 const QString rangeSeparator = QString::fromUtf8("[ \\t]*(?:-|\u2013|\u2014|to|until|till)[ \\t]*");
+
+// The characters a match can begin with (besides any outside ASCII), so that
+// each pattern is tried only where it may match.
+constexpr QStringView digits = u"0123456789";
+constexpr QStringView monthInitials = u"jfmasondJFMASOND";
+constexpr QStringView leadingTimeInitials = u"0123456789nNmM";
+constexpr QStringView weekdayInitials = u"mtwfsMTWFS";
+
+QStringView initials(DateRecognizer::FormKind kind) {
+  using Kind = DateRecognizer::FormKind;
+  switch (kind) {
+    case Kind::monthFirst:
+      return monthInitials;
+    case Kind::relativeDay:
+      return u"tT";
+    case Kind::weekday:
+      return weekdayInitials;
+    default:
+      return digits;
+  }
+}
 
 constexpr int secondsPerHour = 3600;
 const ClockTime noon{12, 0, 0};
@@ -83,35 +109,35 @@ DatePhrase readPhrase(DateRecognizer::FormKind kind, const RegexMatch& match) {
   };
   switch (kind) {
     case Kind::monthFirst:
-      phrase.month = monthNumber(g[2]);
-      phrase.day = g[3].toInt();
-      phrase.year = optionalYear(g[4]);
+      phrase.month = monthNumber(g[1]);
+      phrase.day = g[2].toInt();
+      phrase.year = optionalYear(g[3]);
       break;
     case Kind::dayFirst:
-      phrase.day = g[2].toInt();
-      phrase.month = monthNumber(g[3]);
-      phrase.year = optionalYear(g[4]);
+      phrase.day = g[1].toInt();
+      phrase.month = monthNumber(g[2]);
+      phrase.year = optionalYear(g[3]);
       break;
     case Kind::isoNumeric:
-      phrase.year = g[2].toInt();
-      phrase.month = g[3].toInt();
-      phrase.day = g[4].toInt();
+      phrase.year = g[1].toInt();
+      phrase.month = g[2].toInt();
+      phrase.day = g[3].toInt();
       break;
     case Kind::slashed: {
       // Month first, as in American invitations, unless only day first makes sense.
-      const int first = g[2].toInt();
-      const int second = g[3].toInt();
+      const int first = g[1].toInt();
+      const int second = g[2].toInt();
       const bool dayFirst = first > 12 && second <= 12;
       phrase.month = dayFirst ? second : first;
       phrase.day = dayFirst ? first : second;
-      phrase.year = optionalYear(g[4]);
+      phrase.year = optionalYear(g[3]);
       phrase.needsTime = !phrase.year;
       break;
     }
     case Kind::dotted:
-      phrase.day = g[2].toInt();
-      phrase.month = g[3].toInt();
-      phrase.year = g[4].toInt();
+      phrase.day = g[1].toInt();
+      phrase.month = g[2].toInt();
+      phrase.year = g[3].toInt();
       break;
     case Kind::relativeDay:
       phrase.dayOffset = lowercased(g[1]) == u"tomorrow" ? 1 : 0;
@@ -161,7 +187,7 @@ std::optional<ClockTime> resolvedFinish(const ClockTime& start, const Clock& fin
 }  // namespace
 
 std::optional<DateRecognizer> DateRecognizer::create() {
-  const QString prefix = QStringLiteral("(?i)") + weekdayPrefix;
+  const QString prefix = QStringLiteral("(?i)");
   const QList<std::pair<FormKind, QString>> sources{
       {FormKind::monthFirst, prefix + QStringLiteral("\\b(") + monthNames +
                                  QStringLiteral(")\\.?[ \\t]+(\\d{1,2})(?:st|nd|rd|th)?\\b(?:,?[ \\t]+(\\d{4})\\b)?")},
@@ -190,17 +216,42 @@ std::optional<DateRecognizer> DateRecognizer::create() {
                         QStringLiteral("))?(?:[ \\t]*,[ \\t]*|[ \\t]+on[ \\t]+|[ \\t]+)(?:(?:next|this|on)[ \\t]+)?"));
   std::optional<IcuRegex> clock = IcuRegex::compile(QStringLiteral(
       "(?i)^(?:(noon)|(midnight)|(\\d{1,2})(?::(\\d{2}))?(?::(\\d{2}))?[ \\t]*(?:([ap])\\.?[ \\t]?m\\.?)?)$"));
-  if (!timePart || !leadingTime || !clock) return std::nullopt;
-  return DateRecognizer(std::move(forms), std::move(*timePart), std::move(*leadingTime), std::move(*clock));
+  std::optional<IcuRegex> weekday = IcuRegex::compile(weekdayPrefix);
+  if (!timePart || !leadingTime || !clock || !weekday) return std::nullopt;
+  return DateRecognizer(std::move(forms), std::move(*weekday), std::move(*timePart), std::move(*leadingTime),
+                        std::move(*clock));
 }
 
-DateRecognizer::DateRecognizer(std::vector<Form> forms, IcuRegex timePart, IcuRegex leadingTime, IcuRegex clock)
+DateRecognizer::DateRecognizer(std::vector<Form> forms, IcuRegex weekdayPrefix, IcuRegex timePart, IcuRegex leadingTime,
+                               IcuRegex clock)
     : forms_(std::move(forms)),
+      weekdayPrefix_(std::move(weekdayPrefix)),
       timePart_(std::move(timePart)),
       leadingTime_(std::move(leadingTime)),
       clock_(std::move(clock)) {}
 
 namespace {
+
+// Where a weekday written just before a date starts ("Tue, " before "4 March"),
+// or the date's own start. The weekday lies after the previous date of the same
+// form, which it would otherwise have been part of.
+qsizetype startWithWeekday(const IcuRegex& weekdayPrefix, const QString& text, qsizetype dateStart,
+                           qsizetype previousEnd) {
+  qsizetype spaces = dateStart;
+  while (spaces > 0 && (text.at(spaces - 1) == u' ' || text.at(spaces - 1) == u'\t')) --spaces;
+  if (spaces == dateStart) return dateStart;
+  const auto mayBeginWeekday = [&text](qsizetype start) {
+    const QChar first = text.at(start);
+    const bool wordStart = start == 0 || text.at(start - 1).unicode() >= 128 || !text.at(start - 1).isLetterOrNumber();
+    return wordStart && (first.unicode() >= 128 || weekdayInitials.contains(first));
+  };
+  for (qsizetype start = std::max(previousEnd, spaces - longestWeekdayPrefix); start < spaces; ++start) {
+    if (!mayBeginWeekday(start)) continue;
+    const std::optional<RegexMatch> weekday = weekdayPrefix.matchAt(text, start);
+    if (weekday && weekday->start + weekday->length == dateStart) return start;
+  }
+  return dateStart;
+}
 
 std::optional<Clock> readClock(const IcuRegex& pattern, const QString& text) {
   const std::optional<RegexMatch> match = pattern.firstMatch(text);
@@ -279,13 +330,17 @@ std::optional<CalendarDay> dayOf(const DatePhrase& phrase, const ClockTime& time
 
 QList<DetectorMatch> DateRecognizer::matches(const QString& text, const LocalCalendar& calendar) const {
   std::map<qsizetype, TimePhrase> leadingTimes;  // by where they end
-  for (const RegexMatch& match : leadingTime_.matches(text)) {
+  for (const RegexMatch& match : leadingTime_.matchesAtWordStarts(text, leadingTimeInitials)) {
     if (const std::optional<TimePhrase> time = readTime(clock_, match)) leadingTimes.emplace(time->to, *time);
   }
   QList<DetectorMatch> found;
   for (const Form& form : forms_) {
-    for (const RegexMatch& match : form.pattern.matches(text)) {
-      const DatePhrase phrase = readPhrase(form.kind, match);
+    const bool mayFollowWeekday = form.kind != FormKind::relativeDay && form.kind != FormKind::weekday;
+    qsizetype previousEnd = 0;
+    for (const RegexMatch& match : form.pattern.matchesAtWordStarts(text, initials(form.kind))) {
+      DatePhrase phrase = readPhrase(form.kind, match);
+      if (mayFollowWeekday) phrase.start = startWithWeekday(weekdayPrefix_, text, match.start, previousEnd);
+      previousEnd = phrase.end;
       std::optional<TimePhrase> time;
       if (const std::optional<RegexMatch> trailing = timePart_.matchAt(text, phrase.end))
         time = readTime(clock_, *trailing);

@@ -32,9 +32,11 @@ class DateRecognizer {
   };
 
  private:
-  DateRecognizer(std::vector<Form> forms, IcuRegex timePart, IcuRegex leadingTime, IcuRegex clock);
+  DateRecognizer(std::vector<Form> forms, IcuRegex weekdayPrefix, IcuRegex timePart, IcuRegex leadingTime,
+                 IcuRegex clock);
 
   std::vector<Form> forms_;
+  IcuRegex weekdayPrefix_;
   IcuRegex timePart_;
   IcuRegex leadingTime_;
   IcuRegex clock_;

@@ -27,8 +27,8 @@ qsizetype linkLength(const QString& candidate) {
   return length;
 }
 
-void appendLinks(QList<DetectorMatch>& found, const IcuRegex& pattern, const QString& text, const QString& prefix) {
-  for (const RegexMatch& match : pattern.matches(text)) {
+void appendLinks(QList<DetectorMatch>& found, const QList<RegexMatch>& matches, const QString& prefix) {
+  for (const RegexMatch& match : matches) {
     const qsizetype length = linkLength(match.text);
     const QUrl link(prefix + match.text.left(length));
     const bool hasPlace = link.scheme() == u"mailto" ? !link.path().isEmpty() : !link.host().isEmpty();
@@ -66,10 +66,11 @@ LinkRecognizer::LinkRecognizer(IcuRegex withScheme, IcuRegex withoutScheme, IcuR
 
 QList<DetectorMatch> LinkRecognizer::matches(const QString& text) const {
   QList<DetectorMatch> found;
-  appendLinks(found, withScheme_, text, QString());
-  appendLinks(found, withoutScheme_, text, QStringLiteral("http://"));
-  appendLinks(found, bareHost_, text, QStringLiteral("http://"));
-  appendLinks(found, mailAddress_, text, QStringLiteral("mailto:"));
+  appendLinks(found, withScheme_.matches(text), QString());
+  appendLinks(found, withoutScheme_.matches(text), QStringLiteral("http://"));
+  // A bare host holds a dot and an address an "@", neither any white space.
+  appendLinks(found, bareHost_.matchesInRunsWith(text, u'.'), QStringLiteral("http://"));
+  appendLinks(found, mailAddress_.matchesInRunsWith(text, u'@'), QStringLiteral("mailto:"));
   return found;
 }
 

@@ -18,7 +18,7 @@ constexpr QStringView trimmedCharacters = u".,;:!?)]}<>'\"";
 QList<QUrl> appendPatternLinks(const QString& text, const QList<QUrl>& links) {
   QSet<QString> seen;
   for (const QUrl& link : links) seen.insert(absoluteString(link));
-  const std::optional<IcuRegex> pattern = IcuRegex::compile(QStringLiteral("https?://\\S+"), true);
+  static const std::optional<IcuRegex> pattern = IcuRegex::compile(QStringLiteral("https?://\\S+"), true);
   if (!pattern) return links;
   QList<QUrl> result = links;
   for (const RegexMatch& match : pattern->matches(text)) {

@@ -1,7 +1,9 @@
 #include "core/IcuRegex.h"
 
 #include <unicode/regex.h>
+#include <unicode/utext.h>
 
+#include <array>
 #include <limits>
 
 namespace quorbel {
@@ -64,6 +66,71 @@ std::optional<RegexMatch> IcuRegex::matchAt(const QString& text, qsizetype posit
 
 QList<RegexMatch> IcuRegex::matches(const QString& text) const {
   return scan(text, std::numeric_limits<qsizetype>::max());
+}
+
+// The matcher reads the text's own characters, neither copying them nor
+// depending on an object of this function's.
+std::unique_ptr<icu::RegexMatcher> IcuRegex::matcherOver(const QString& text) const {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::RegexMatcher> matcher(pattern_->matcher(status));
+  if (U_FAILURE(status) || !matcher) return nullptr;
+  UText* characters = utext_openUChars(nullptr, reinterpret_cast<const UChar*>(text.constData()), text.size(), &status);
+  if (U_SUCCESS(status)) matcher->reset(characters);  // keeps a shallow clone
+  utext_close(characters);
+  if (U_FAILURE(status)) return nullptr;
+  return matcher;
+}
+
+QList<RegexMatch> IcuRegex::matchesAtWordStarts(const QString& text, QStringView asciiStarts) const {
+  std::array<bool, 128> mayBegin{};
+  for (const QChar start : asciiStarts) mayBegin[start.unicode() & 0x7f] = true;
+  QList<RegexMatch> found;
+  const std::unique_ptr<icu::RegexMatcher> matcher = matcherOver(text);
+  if (!matcher) return found;
+  UErrorCode status = U_ZERO_ERROR;
+  const auto followsAsciiWord = [&text](qsizetype position) {
+    if (position == 0) return false;
+    const char16_t previous = text.at(position - 1).unicode();
+    return previous < 128 && QChar(previous).isLetterOrNumber();
+  };
+  for (qsizetype position = 0; position < text.size();) {
+    const char16_t unit = text.at(position).unicode();
+    if ((unit < 128 && !mayBegin[unit]) || followsAsciiWord(position)) {
+      ++position;
+      continue;
+    }
+    // lookingAt keeps the whole text as the region, so look-behinds and \b see what lies before.
+    if (!matcher->lookingAt(static_cast<int64_t>(position), status) || U_FAILURE(status)) {
+      ++position;
+      continue;
+    }
+    found.append(currentMatch(*matcher, text));
+    position = std::max(found.last().start + found.last().length, position + 1);
+  }
+  return found;
+}
+
+QList<RegexMatch> IcuRegex::matchesInRunsWith(const QString& text, QChar required) const {
+  const auto isSpace = [](QChar character) {
+    return character == u' ' || character == u'\t' || character == u'\n' || character == u'\r' || character == u'\f';
+  };
+  QList<RegexMatch> found;
+  const std::unique_ptr<icu::RegexMatcher> matcher = matcherOver(text);
+  if (!matcher) return found;
+  // Transparent bounds: look-arounds and \b see past the run, as over the whole text.
+  matcher->useTransparentBounds(true);
+  matcher->useAnchoringBounds(false);
+  UErrorCode status = U_ZERO_ERROR;
+  for (qsizetype at = text.indexOf(required); at >= 0; at = text.indexOf(required, at)) {
+    qsizetype runStart = at;
+    while (runStart > 0 && !isSpace(text.at(runStart - 1))) --runStart;
+    qsizetype runEnd = at;
+    while (runEnd < text.size() && !isSpace(text.at(runEnd))) ++runEnd;
+    matcher->region(static_cast<int64_t>(runStart), static_cast<int64_t>(runEnd), status);
+    while (U_SUCCESS(status) && matcher->find(status) && U_SUCCESS(status)) found.append(currentMatch(*matcher, text));
+    at = runEnd;
+  }
+  return found;
 }
 
 QString IcuRegex::replaceAll(const QString& text, const QString& replacement) const {

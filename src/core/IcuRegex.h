@@ -39,6 +39,17 @@ class IcuRegex {
 
   // Every non-overlapping match over the whole text, in text order.
   QList<RegexMatch> matches(const QString& text) const;
+  // The same matches for a pattern whose matches begin with one of the ASCII
+  // characters given or with one outside ASCII, and never right after an
+  // ASCII letter or digit (its \\b or look-behind says so): the pattern is
+  // tried only there. ICU tries a pattern that starts with \\b, a look-behind
+  // or a case-insensitive word list at every position, which dominates the
+  // scan of a long text.
+  QList<RegexMatch> matchesAtWordStarts(const QString& text, QStringView asciiStarts) const;
+  // The same matches for a pattern whose matches hold the character and no
+  // white space: only the runs of text between white space that hold it are
+  // searched.
+  QList<RegexMatch> matchesInRunsWith(const QString& text, QChar required) const;
   std::optional<RegexMatch> firstMatch(const QString& text) const;
   bool contains(const QString& text) const { return firstMatch(text).has_value(); }
   // A match that begins exactly at the position; look-behinds and \b still see
@@ -52,6 +63,7 @@ class IcuRegex {
  private:
   explicit IcuRegex(std::unique_ptr<icu::RegexPattern> pattern);
   QList<RegexMatch> scan(const QString& text, qsizetype limit) const;
+  std::unique_ptr<icu::RegexMatcher> matcherOver(const QString& text) const;
   static RegexMatch currentMatch(const icu::RegexMatcher& matcher, const QString& text);
   std::unique_ptr<icu::RegexPattern> pattern_;
 };

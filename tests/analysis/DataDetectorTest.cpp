@@ -95,6 +95,23 @@ TEST_F(DataDetectorTest, IgnoresDatesThatDoNotExistAndNumbersThatAreNoDates) {
   EXPECT_EQ(detect(QStringLiteral("March 4, 2025 13pm")).dates.value(0).text, QStringLiteral("March 4, 2025"));
 }
 
+// A weekday belongs to the date right after it, whatever its case and
+// punctuation, but not when it ends a longer word or the previous date.
+TEST_F(DataDetectorTest, AWeekdayJustBeforeADateBelongsToIt) {
+  const std::pair<const char*, QStringList> cases[] = {
+      {"Tue.,\t 4 March", {"Tue.,\t 4 March"}},
+      {"WEDNESDAY March 5 3pm", {"WEDNESDAY March 5 3pm"}},
+      {"xTue 4 March, Sundays 9 March", {"4 March", "9 March"}},
+      {"4 March Tue 5 March 2pm", {"4 March", "Tue 5 March 2pm"}},
+      {"thurs 3/6 10:00 and fri 7.3.2025 9am", {"thurs 3/6 10:00", "fri 7.3.2025 9am"}},
+  };
+  for (const auto& [text, expected] : cases) {
+    QStringList found;
+    for (const DetectedDate& date : detect(QString::fromUtf8(text)).dates) found.append(date.text);
+    EXPECT_EQ(found, expected) << text;
+  }
+}
+
 TEST_F(DataDetectorTest, ALinkThatHoldsADateStaysOneLink) {
   const DataDetectionResult result = detect(QStringLiteral("https://example.com/2025-03-04/10:00 AM"));
   EXPECT_EQ(result.links, QList<QUrl>({QUrl(QStringLiteral("https://example.com/2025-03-04/10:00"))}));
