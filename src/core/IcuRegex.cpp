@@ -134,16 +134,31 @@ QList<RegexMatch> IcuRegex::matchesInRunsWith(const QString& text, QChar require
 }
 
 QString IcuRegex::replaceAll(const QString& text, const QString& replacement) const {
-  const icu::UnicodeString alias(false, reinterpret_cast<const char16_t*>(text.constData()),
-                                 static_cast<int32_t>(text.size()));
   const icu::UnicodeString replacementAlias(false, reinterpret_cast<const char16_t*>(replacement.constData()),
                                             static_cast<int32_t>(replacement.size()));
+  const std::unique_ptr<icu::RegexMatcher> matcher = matcherOver(text);
+  if (!matcher) return text;
+  // Piece by piece into the result, so a long text is not held a third time
+  // in an ICU string.
+  QString result;
+  icu::UnicodeString piece;
+  const auto appendPiece = [&result, &piece] {
+    result.append(QStringView(reinterpret_cast<const QChar*>(piece.getBuffer()), piece.length()));
+    piece.remove();
+  };
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<icu::RegexMatcher> matcher(pattern_->matcher(alias, status));
-  if (U_FAILURE(status)) return text;
-  const icu::UnicodeString result = matcher->replaceAll(replacementAlias, status);
-  if (U_FAILURE(status)) return text;
-  return QString(reinterpret_cast<const QChar*>(result.getBuffer()), result.length());
+  bool replaced = false;
+  while (matcher->find(status) && U_SUCCESS(status)) {
+    if (!replaced) result.reserve(text.size());
+    replaced = true;
+    matcher->appendReplacement(piece, replacementAlias, status);
+    if (U_FAILURE(status)) return text;
+    appendPiece();
+  }
+  if (U_FAILURE(status) || !replaced) return text;
+  matcher->appendTail(piece);
+  appendPiece();
+  return result;
 }
 
 std::optional<RegexMatch> IcuRegex::firstMatch(const QString& text) const {

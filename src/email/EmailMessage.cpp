@@ -103,26 +103,25 @@ struct MessageParts {
 
 // A whole message: its fields and the content of its parts. Without header
 // fields the whole data is one plain text, neither trimmed nor unfolded.
-MessageParts readMessage(const QByteArray& data, int depth);
+MessageParts readMessage(QByteArrayView data, int depth);
 
-// The body moves in and is released once split, so nested parts do not hold
-// their ancestors' copies.
-void walkPart(const HeaderFields& fields, QByteArray body, int depth, MessageContent& content) {
+// The body is a view into the message or into the part that holds it; each
+// part is cut out of its multipart body only while it is read, and its header
+// is removed in place.
+void walkPart(const HeaderFields& fields, QByteArrayView body, int depth, MessageContent& content) {
   if (depth > EmailMessage::maximumNestingDepth) return;
   HeaderParameters contentType = parseHeaderParameters(field(fields, u"content-type"_s).value_or(u"text/plain"_s));
   if (!isMediaType(contentType.value)) contentType.value = u"text/plain"_s;
   const QString& type = contentType.value;
   if (type.startsWith(u"multipart/") && contentType.parameters.contains(u"boundary"_s)) {
-    QList<QByteArray> parts = splitMultipart(body, contentType.parameters.value(u"boundary"_s));
-    body = QByteArray();
-    for (QByteArray& part : parts) {
-      HeaderBlock block = splitHeaderBlock(std::exchange(part, QByteArray()));
-      walkPart(block.fields, std::move(block.body), depth + 1, content);
-    }
+    forEachMultipart(body, contentType.parameters.value(u"boundary"_s), [&](QByteArray part) {
+      const HeaderBlock block = splitHeaderBlock(std::move(part));
+      walkPart(block.fields, block.body, depth + 1, content);
+    });
     return;
   }
   const std::optional<QString> encoding = field(fields, u"content-transfer-encoding"_s).transform(lowercased);
-  const QByteArray decoded = transferDecode(std::exchange(body, QByteArray()), encoding);
+  const QByteArray decoded = transferDecode(body, encoding);
   const QString charset = contentType.parameters.value(u"charset"_s, u"utf-8"_s);
   if (type == u"text/plain") {
     const QString text = trimmed(withLineFeeds(decodeText(decoded, charset)));
@@ -158,13 +157,13 @@ void walkPart(const HeaderFields& fields, QByteArray body, int depth, MessageCon
   }
 }
 
-MessageParts readMessage(const QByteArray& data, int depth) {
-  HeaderBlock block = splitHeaderBlock(data);
-  MessageParts message{std::move(block.fields), {}, {}};
+MessageParts readMessage(QByteArrayView data, int depth) {
+  HeaderBounds header = findHeaderBlock(data);
+  MessageParts message{std::move(header.fields), {}, {}};
   if (message.fields.isEmpty()) {
     message.bodyText = decodeText(data, u"utf-8"_s);
   } else {
-    walkPart(message.fields, std::move(block.body), depth, message.content);
+    walkPart(message.fields, data.sliced(header.bodyStart), depth, message.content);
     message.bodyText = message.content.bodyText();
   }
   return message;

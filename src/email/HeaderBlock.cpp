@@ -40,15 +40,21 @@ std::optional<QByteArray> decodeEncodedText(const QString& letter, const QString
 
 }  // namespace
 
-HeaderBlock splitHeaderBlock(const QByteArray& data) {
+HeaderBounds findHeaderBlock(QByteArrayView data) {
   // Separators are ASCII, so finding them in the bytes finds them in the text
   // whether the data is read as UTF-8 or as ISO Latin-1.
   for (const QByteArrayView separator : {QByteArrayView("\r\n\r\n"), QByteArrayView("\n\n"), QByteArrayView("\r\r")}) {
     const qsizetype at = data.indexOf(separator);
     if (at < 0) continue;
-    return {parseFields(decodeUtf8OrLatin1(QByteArrayView(data).first(at))), data.sliced(at + separator.size())};
+    return {parseFields(decodeUtf8OrLatin1(data.first(at))), at + separator.size()};
   }
-  return {{}, data};
+  return {};
+}
+
+HeaderBlock splitHeaderBlock(QByteArray data) {
+  HeaderBounds bounds = findHeaderBlock(data);
+  data.remove(0, bounds.bodyStart);
+  return {std::move(bounds.fields), std::move(data)};
 }
 
 std::optional<QString> decodeHeaderValue(const std::optional<QString>& value) {

@@ -18,11 +18,19 @@ struct HeaderBlock {
   bool operator==(const HeaderBlock&) const = default;
 };
 
-// Cuts a message or part at the first blank line (CR LF CR LF, else LF LF,
-// else CR CR) into its unfolded header fields and its body. Without a blank
-// line the fields are empty and the body is the whole data. The body keeps
-// its bytes, so each part's own charset decides how its text is read.
-HeaderBlock splitHeaderBlock(const QByteArray& data);
+// The unfolded header fields before a message's or part's first blank line
+// (CR LF CR LF, else LF LF, else CR CR) and where its body begins after it.
+// Without a blank line the fields are empty and the body is the whole data.
+struct HeaderBounds {
+  HeaderFields fields;
+  qsizetype bodyStart = 0;
+};
+HeaderBounds findHeaderBlock(QByteArrayView data);
+
+// The same cut into fields and body. The body keeps its bytes, so each part's
+// own charset decides how its text is read; it is the data's own buffer with
+// the header removed, not a copy.
+HeaderBlock splitHeaderBlock(QByteArray data);
 
 // The field's value with its RFC 2047 encoded words decoded, trimmed.
 std::optional<QString> decodeHeaderValue(const std::optional<QString>& value);

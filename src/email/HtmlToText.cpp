@@ -4,8 +4,6 @@
 #include "core/TextRules.h"
 #include "email/CharacterReferences.h"
 
-#include <QStringList>
-
 #include <array>
 
 namespace quorbel {
@@ -85,12 +83,22 @@ QString htmlToText(const QString& html) {
   text = replaceTagsBySpaces(text);
   text = decodeCharacterReferences(text);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-  QStringList lines;
-  for (const QString& piece : splitAtEachNewline(trimmed(text))) {
-    const QString line = trimmed(replacePattern(piece, spaceRun, QStringLiteral(" ")));
-    if (!line.isEmpty()) lines.append(line);
+  // Line by line into the result, without a list of the lines: a long
+  // newsletter would be held several times over.
+  const QString whole = trimmed(text);
+  text = QString();
+  QString result;
+  qsizetype pieceStart = 0;
+  for (qsizetype at = 0; at <= whole.size(); ++at) {
+    if (at < whole.size() && !isNewline(whole.at(at))) continue;
+    const QString line =
+        trimmed(replacePattern(whole.sliced(pieceStart, at - pieceStart), spaceRun, QStringLiteral(" ")));
+    pieceStart = at + 1;
+    if (line.isEmpty()) continue;
+    if (!result.isEmpty()) result.append(u'\n');
+    result.append(line);
   }
-  return lines.join(u'\n');
+  return result;
 }
 
 }  // namespace quorbel

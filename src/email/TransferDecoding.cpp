@@ -79,12 +79,13 @@ QByteArray decodeQuotedPrintable(QByteArrayView encoded) {
   return decoded;
 }
 
-QByteArray transferDecode(const QByteArray& body, const std::optional<QString>& encoding) {
-  if (!encoding) return body;
-  const QString name = lowercased(trimmed(*encoding));
-  if (name == u"base64") return decodeBase64(body).value_or(body);
+QByteArray transferDecode(QByteArrayView body, const std::optional<QString>& encoding) {
+  const QString name = encoding ? lowercased(trimmed(*encoding)) : QString();
+  if (name == u"base64") {
+    if (std::optional<QByteArray> decoded = decodeBase64(body)) return std::move(*decoded);
+  }
   if (name == u"quoted-printable") return decodeQuotedPrintable(body);
-  return body;
+  return body.toByteArray();
 }
 
 }  // namespace quorbel

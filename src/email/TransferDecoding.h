@@ -18,6 +18,6 @@ QByteArray decodeQuotedPrintable(QByteArrayView encoded);
 
 // A body under its Content-Transfer-Encoding ("base64", "quoted-printable");
 // any other encoding, or one that fails, leaves the bytes unchanged.
-QByteArray transferDecode(const QByteArray& body, const std::optional<QString>& encoding);
+QByteArray transferDecode(QByteArrayView body, const std::optional<QString>& encoding);
 
 }  // namespace quorbel

@@ -64,6 +64,12 @@ TEST(HeaderParametersTest, SplitsOutsideQuotesAndUnquotesValues) {
   EXPECT_EQ(parseHeaderParameters(QString()).value, QString());
 }
 
+QList<QByteArray> splitMultipart(QByteArrayView body, const QString& boundary) {
+  QList<QByteArray> parts;
+  forEachMultipart(body, boundary, [&parts](QByteArray part) { parts.append(std::move(part)); });
+  return parts;
+}
+
 TEST(MultipartSplittingTest, EmitsPartsBetweenExactDelimiters) {
   const QByteArray body = "preamble\n--b\nA: 1\n\none\r\n--b \nstill one\r--b\ntwo\n--b--\nepilogue\n--b\nthree\n--b--";
   const QList<QByteArray> parts = splitMultipart(body, u"b"_s);
@@ -71,6 +77,10 @@ TEST(MultipartSplittingTest, EmitsPartsBetweenExactDelimiters) {
   EXPECT_EQ(parts[0], QByteArray("A: 1\r\n\r\none\r\n--b \r\nstill one"));  // trailing spaces: no delimiter
   EXPECT_EQ(parts[1], QByteArray("two"));
   EXPECT_EQ(parts[2], QByteArray("three"));  // a delimiter after the closing line starts parts again
+}
+
+TEST(MultipartSplittingTest, MakesEveryLineEndCrLf) {
+  EXPECT_EQ(splitMultipart("--b\na\rb\n\rc\r\nd\n--b--", u"b"_s), QList<QByteArray>{"a\r\nb\r\n\r\nc\r\nd"});
 }
 
 TEST(MultipartSplittingTest, LosesAPartThatNothingCloses) {
