@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/AccessibilityPrompt.h"
 #include "app/Alerts.h"
 #include "app/ApplicationService.h"
 #include "app/MenuBarController.h"
@@ -59,15 +60,14 @@ AppDelegate::Start AppDelegate::start() {
       .onDropInput = [this](const DroppedInput& input) { coordinator.processDroppedInput(input); },
       .onQuit = [] { QApplication::quit(); },
   });
+  hotkey = std::make_unique<GlobalTextHotkeyController>([this] { sendSelectedText(); });
+  hotkey->registerHotkey();
   return Start::started;
 }
 
 void AppDelegate::sendSelectedText() {
-  // The desktop's current selection (X11 and most Wayland compositors keep one).
-  const QClipboard* clipboard = QApplication::clipboard();
-  const QString selection =
-      clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : clipboard->text(QClipboard::Clipboard);
-  coordinator.processCapturedSelection(selection.isEmpty() ? std::nullopt : std::optional(selection));
+  selectedTextCapture.captureSelectedText().then(
+      this, [this](const SelectedTextCapture::Result& selection) { coordinator.processCapturedSelection(selection); });
 }
 
 void AppDelegate::processClipboard() { coordinator.processClipboardImage(QApplication::clipboard()->mimeData()); }
@@ -75,6 +75,8 @@ void AppDelegate::processClipboard() { coordinator.processClipboardImage(QApplic
 void AppDelegate::showAlert(const QString& message, const QString& informative) {
   quorbel::showAlert(message, informative);
 }
+
+void AppDelegate::showAccessibilityPrompt() { quorbel::showAccessibilityPrompt(); }
 
 std::optional<QString> AppDelegate::chooseImageFile() {
   QStringList patterns;

@@ -4,7 +4,9 @@
 #include "calendar/CalendarService.h"
 #include "coordination/CoordinatorSurface.h"
 #include "coordination/ProcessingCoordinator.h"
+#include "input/GlobalTextHotkeyController.h"
 #include "input/OCRService.h"
+#include "input/SelectedTextCapture.h"
 
 #include <QObject>
 
@@ -34,6 +36,7 @@ class AppDelegate : public QObject, public CoordinatorSurface {
 
   // CoordinatorSurface
   void showAlert(const QString& message, const QString& informative) override;
+  void showAccessibilityPrompt() override;
   std::optional<QString> chooseImageFile() override;
   void presentReview(const ReviewRequest& request) override;
 
@@ -48,6 +51,8 @@ class AppDelegate : public QObject, public CoordinatorSurface {
   std::shared_ptr<const CalendarService> calendarService;
   std::unique_ptr<ApplicationService> service;
   std::unique_ptr<MenuBarController> menuBar;
+  SelectedTextCapture selectedTextCapture;
+  std::unique_ptr<GlobalTextHotkeyController> hotkey;
 };
 
 }  // namespace quorbel

@@ -16,6 +16,8 @@ class CoordinatorSurface {
   virtual void showAlert(const QString& message, const QString& informative) = 0;
   // The image file the user picks; nothing when the dialog is cancelled.
   virtual std::optional<QString> chooseImageFile() = 0;
+  // Says how to turn the desktop's accessibility on, and offers its settings.
+  virtual void showAccessibilityPrompt() = 0;
   // Opens a review window.
   virtual void presentReview(const ReviewRequest& request) = 0;
 };

@@ -42,14 +42,13 @@ void ProcessingCoordinator::processSelectedText(const QString& text) {
   });
 }
 
-void ProcessingCoordinator::processCapturedSelection(const std::optional<QString>& selection) {
-  if (!selection || selection->trimmed().isEmpty()) {
-    surface.showAlert(
-        QStringLiteral("Could not send selected text"),
-        QStringLiteral("Quorbel could not copy selected text from the active app. Select event text and try again."));
-    return;
+void ProcessingCoordinator::processCapturedSelection(
+    const std::expected<QString, SelectedTextCaptureError>& selection) {
+  if (selection) return processSelectedText(*selection);
+  if (selection.error() == SelectedTextCaptureError::accessibilityPermissionRequired) {
+    return surface.showAccessibilityPrompt();
   }
-  processSelectedText(*selection);
+  surface.showAlert(QStringLiteral("Could not send selected text"), description(selection.error()));
 }
 
 void ProcessingCoordinator::openImageFile() {

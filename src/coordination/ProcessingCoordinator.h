@@ -3,6 +3,7 @@
 #include "coordination/CoordinatorSurface.h"
 #include "coordination/Extraction.h"
 #include "input/DroppedInput.h"
+#include "input/SelectedTextCaptureError.h"
 #include "input/TextRecognizing.h"
 
 #include <QFuture>
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QThreadPool>
 
+#include <expected>
 #include <functional>
 #include <optional>
 
@@ -32,8 +34,8 @@ class ProcessingCoordinator : public QObject {
   // Selected text handed over by another program; blank text is refused
   // with an alert.
   void processSelectedText(const QString& text);
-  // The selection the desktop holds, or nothing when none could be read.
-  void processCapturedSelection(const std::optional<QString>& selection);
+  // The selection captured in the focused program, or why there is none.
+  void processCapturedSelection(const std::expected<QString, SelectedTextCaptureError>& selection);
   void openImageFile();
   // The image on the clipboard, including an image file copied in a file manager.
   void processClipboardImage(const QMimeData* clipboard);

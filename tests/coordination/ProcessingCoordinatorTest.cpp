@@ -20,12 +20,14 @@ class RecordingSurface : public CoordinatorSurface {
     ++dialogs;
     return chosenFile;
   }
+  void showAccessibilityPrompt() override { ++accessibilityPrompts; }
   void presentReview(const ReviewRequest& request) override { reviews.append(request); }
 
   QList<std::pair<QString, QString>> alerts;
   QList<ReviewRequest> reviews;
   std::optional<QString> chosenFile;
   int dialogs = 0;
+  int accessibilityPrompts = 0;
 };
 
 // Recognition that reads one fixed line from any image, at once.
@@ -63,7 +65,9 @@ class ProcessingCoordinatorTest : public ::testing::Test {
 
 TEST_F(ProcessingCoordinatorTest, SourcesThatGiveNothingEndInTheirAlerts) {
   coordinator.processSelectedText(QStringLiteral(" \n\t\n"));
-  coordinator.processCapturedSelection(std::nullopt);
+  coordinator.processCapturedSelection(std::unexpected(SelectedTextCaptureError::noSelectedText));
+  // No way to read a selection at all: the prompt instead of an alert.
+  coordinator.processCapturedSelection(std::unexpected(SelectedTextCaptureError::accessibilityPermissionRequired));
   QMimeData textOnly;
   textOnly.setText(QStringLiteral("Design review at 3pm"));
   coordinator.processClipboardImage(&textOnly);
@@ -84,6 +88,7 @@ TEST_F(ProcessingCoordinatorTest, SourcesThatGiveNothingEndInTheirAlerts) {
   };
   EXPECT_EQ(surface.alerts, expected);
   EXPECT_EQ(surface.dialogs, 2);
+  EXPECT_EQ(surface.accessibilityPrompts, 1);
   EXPECT_EQ(coordinator.pendingRequests(), 0);
   EXPECT_TRUE(surface.reviews.isEmpty());
 }
