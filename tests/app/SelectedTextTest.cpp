@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QThread>
 
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -33,14 +34,20 @@ QString ownedText(gchar* text) {
   return converted;
 }
 
-// Every accessible below `element`, depth first, to a fixed depth.
-void visit(AtspiAccessible* element, int depth, const std::function<void(AtspiAccessible*)>& each) {
-  each(element);
-  if (depth == 0) return;
-  const int count = atspi_accessible_get_child_count(element, nullptr);
-  for (int index = 0; index < count && index < 200; ++index) {
-    const Accessible child(atspi_accessible_get_child_at_index(element, index, nullptr));
-    if (child) visit(child.get(), depth - 1, each);
+// Every accessible below `root`, breadth first, to a fixed number.
+void visit(AtspiAccessible* root, const std::function<void(AtspiAccessible*)>& each) {
+  std::deque<Accessible> queue;
+  queue.emplace_back(static_cast<AtspiAccessible*>(g_object_ref(root)));
+  for (int visited = 0; visited < 2000 && !queue.empty(); ++visited) {
+    const Accessible element = std::move(queue.front());
+    queue.pop_front();
+    each(element.get());
+    const int count = atspi_accessible_get_child_count(element.get(), nullptr);
+    for (int index = 0; index < count; ++index) {
+      if (Accessible child{atspi_accessible_get_child_at_index(element.get(), index, nullptr)}) {
+        queue.push_back(std::move(child));
+      }
+    }
   }
 }
 
@@ -52,7 +59,7 @@ QStringList reviewTitles() {
   for (int index = 0; index < count; ++index) {
     const Accessible application(atspi_accessible_get_child_at_index(desktop.get(), index, nullptr));
     if (!application || ownedText(atspi_accessible_get_name(application.get(), nullptr)) != "quorbel") continue;
-    visit(application.get(), 25, [&](AtspiAccessible* element) {
+    visit(application.get(), [&](AtspiAccessible* element) {
       if (ownedText(atspi_accessible_get_name(element, nullptr)) != "titleField") return;
       if (AtspiText* field = atspi_accessible_get_text_iface(element)) {
         titles << ownedText(atspi_text_get_text(field, 0, -1, nullptr));
@@ -143,10 +150,10 @@ class SelectedTextTest : public ::testing::Test {
     return xclip.readAllStandardOutput();
   }
 
-  // Waits for the next review window and answers the titles of all review
-  // windows, the new one among them.
-  QString reviewTitlesAfterNext() {
-    const int expected = reviewsBefore + 1;
+  // Waits for the next review windows and answers the titles of all review
+  // windows, the new ones among them.
+  QString reviewTitlesAfterNext(int windows = 1) {
+    const int expected = reviewsBefore + windows;
     if (desktop->waitForWindows("Review Event", expected, windowMilliseconds) != expected) return {};
     QStringList titles;
     for (int attempt = 0; attempt < 40 && titles.size() < expected; ++attempt) {
@@ -204,9 +211,12 @@ TEST_F(SelectedTextTest, WithoutAccessibilityTheSelectionIsCopiedAndTheClipboard
   launch(QUORBEL_TEST_SELECTION_WINDOW, {"edit", "Design sync on March 16 at 4pm"});
   leaveStaleSelection();
   focus("Selection window");
-  desktop->xdotool({"key", hotkey});
-  const QString titles = reviewTitlesAfterNext();
-  EXPECT_TRUE(titles.contains("Design sync")) << titles.toStdString();
+  // Two presses while the modifiers stay down: the first capture waits for
+  // their release to copy, and the second waits for the first, so neither
+  // takes the other's copy for the user's clipboard.
+  desktop->xdotool({"keydown", "ctrl+alt+super", "key", "c", "key", "c", "sleep", "0.3", "keyup", "ctrl+alt+super"});
+  const QString titles = reviewTitlesAfterNext(2);
+  EXPECT_EQ(titles.count("Design sync"), 2) << titles.toStdString();
   EXPECT_EQ(clipboard("UTF8_STRING").toStdString(), "Caption of a chart");
   EXPECT_TRUE(clipboard("image/png") == image) << "the clipboard's image was not put back";
 }
