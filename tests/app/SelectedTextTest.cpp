@@ -221,14 +221,22 @@ TEST_F(SelectedTextTest, WithoutAccessibilityTheSelectionIsCopiedAndTheClipboard
   EXPECT_TRUE(clipboard("image/png") == image) << "the clipboard's image was not put back";
 }
 
-TEST_F(SelectedTextTest, NothingSelectedEndsInTheAlert) {
-  launch(QUORBEL_TEST_SELECTION_WINDOW, {"edit", ""});
-  leaveStaleSelection();
-  focus("Selection window");
-  desktop->xdotool({"key", hotkey});
-  EXPECT_TRUE(desktop->waitForWindow("Could not send selected text", windowMilliseconds));
-  focus("Could not send selected text");
-  desktop->xdotool({"key", "Return"});
+TEST_F(SelectedTextTest, NothingOrBlankSelectedEndsInTheAlert) {
+  constexpr char alert[] = "Could not send selected text";
+  for (const char* selection : {"", "     "}) {
+    SCOPED_TRACE(selection);
+    QProcess& editor = launch(QUORBEL_TEST_SELECTION_WINDOW, {"edit", selection});
+    leaveStaleSelection();
+    focus("Selection window");
+    desktop->xdotool({"key", hotkey});
+    EXPECT_TRUE(desktop->waitForWindow(alert, windowMilliseconds));
+    focus(alert);
+    desktop->xdotool({"key", "Return"});
+    for (int attempt = 0; attempt < 50 && desktop->waitForWindows(alert, 1, 0) > 0; ++attempt) QThread::msleep(100);
+    EXPECT_EQ(desktop->waitForWindows(alert, 1, 0), 0) << "the alert did not close";
+    editor.terminate();
+    editor.waitForFinished(3000);
+  }
   EXPECT_EQ(desktop->waitForWindows("Review Event", reviewsBefore + 1, 1000), reviewsBefore);
 }
 
