@@ -28,22 +28,25 @@ class NoOpening final : public WorkspaceOpening {
   void open(const QUrl&) override {}
 };
 
+// The desktop's store and the vdir beside it, as the application arranges them.
+CalendarService userCalendars(std::shared_ptr<EdsStore> eds, const QString& home) {
+  return CalendarService(std::make_shared<CalendarStores>(QList<CalendarStores::Member>{
+                             {QStringLiteral("eds:"), std::move(eds)},
+                             {QString(), std::make_shared<VdirStore>(QDir(home).filePath(u"calendars"_qs))},
+                         }),
+                         std::make_shared<ICSExporter>(), std::make_shared<NoOpening>());
+}
+
 struct Fixture {
   std::unique_ptr<testing::EdsSession> session = testing::EdsSession::start();
-  std::shared_ptr<EdsStore> eds = std::make_shared<EdsStore>();
-  CalendarService service{std::make_shared<CalendarStores>(QList<CalendarStores::Member>{
-                              {QStringLiteral("eds:"), eds},
-                              {QString(), std::make_shared<VdirStore>(
-                                              QDir(session ? session->home() : QString()).filePath(u"calendars"_qs))},
-                          }),
-                          std::make_shared<ICSExporter>(), std::make_shared<NoOpening>()};
+  QString home = session ? session->home() : QString();
+  CalendarService service = userCalendars(std::make_shared<EdsStore>(), home);
 };
 
+std::unique_ptr<Fixture> shared;
+
 Fixture& fixture() {
-  static Fixture* const shared = [] {
-    setenv("TZ", "Europe/Berlin", 1);
-    return new Fixture;
-  }();
+  if (!shared) shared = std::make_unique<Fixture>();
   return *shared;
 }
 
@@ -57,8 +60,7 @@ EventDraft draftAt(Instant start, const QString& title) {
 
 void BM_FirstListingStartsTheServer(benchmark::State& state) {
   for (auto _ : state) {
-    const auto calendars = fixture().service.availableCalendars().result();
-    if (!calendars) state.SkipWithError("listing failed");
+    if (!fixture().service.availableCalendars().result()) state.SkipWithError("listing failed");
   }
 }
 BENCHMARK(BM_FirstListingStartsTheServer)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -93,6 +95,17 @@ void BM_Save(benchmark::State& state) {
     if (!std::holds_alternative<SavedToStore>(outcome)) state.SkipWithError("save fell back");
   }
 }
-BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  setenv("TZ", "Europe/Berlin", 1);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  // The session's server and bus stop here, not after the libraries have gone.
+  shared.reset();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -46,6 +46,8 @@ class QuorbelDesktopCalendarsTest : public ::testing::Test {
     environment.insert(u"XDG_DATA_HOME"_qs, at(u"data"_qs));
     environment.insert(u"XDG_CACHE_HOME"_qs, at(u"cache"_qs));
     environment.insert(u"XDG_RUNTIME_DIR"_qs, at(u"runtime"_qs));
+    // Settings stay in memory: no settings service to start and leave behind.
+    environment.insert(u"GSETTINGS_BACKEND"_qs, u"memory"_qs);
     write(at(u"piano.txt"_qs), "Piano lesson\n\nMarch 10, 2026 at 2pm\n");
     write(at(u"tea.txt"_qs), "Tea with Ana\nMarch 10, 2026 at 2:30pm\n");
   }

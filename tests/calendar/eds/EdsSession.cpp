@@ -74,6 +74,8 @@ std::unique_ptr<EdsSession> EdsSession::start() {
                                        std::pair{"XDG_CACHE_HOME", "cache"}, std::pair{"XDG_RUNTIME_DIR", "runtime"}}) {
     qputenv(variable, session->at(QString::fromLatin1(name)).toUtf8());
   }
+  // Settings stay in memory: no settings service to start and leave behind.
+  qputenv("GSETTINGS_BACKEND", "memory");
   if (!session->startRadicale()) return nullptr;
   session->writeSources();
   if (!session->startBus()) return nullptr;
