@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 
 namespace quorbel {
 
@@ -31,7 +32,11 @@ constexpr int pastDateWeight = -60;
 constexpr qsizetype pairDistanceUnit = 20;
 
 bool holdsAny(const QSet<QString>& certain, std::initializer_list<const char16_t*> names) {
-  return std::ranges::any_of(names, [&](const char16_t* name) { return certain.contains(QString::fromUtf16(name)); });
+  // The names are literals: looked up without copying them.
+  return std::ranges::any_of(names, [&](const char16_t* name) {
+    return certain.contains(QString::fromRawData(reinterpret_cast<const QChar*>(name),
+                                                 static_cast<qsizetype>(std::char_traits<char16_t>::length(name))));
+  });
 }
 
 bool hasCertainDate(const ChronoParseCandidate& candidate) {
@@ -99,8 +104,9 @@ QList<const ChronoParseCandidate*> followers(const ChronoParseCandidate& date,
   QList<const ChronoParseCandidate*> found;
   for (const ChronoParseCandidate& candidate : candidates) {
     qsizetype distance = 0;
-    if (isTimeOnly(candidate) && !__builtin_sub_overflow(candidate.index, dateEnd, &distance) && distance >= 0 &&
-        distance <= maximumFollowerDistance) {
+    // The position first: it rules out nearly every candidate of a long text at once.
+    if (!__builtin_sub_overflow(candidate.index, dateEnd, &distance) && distance >= 0 &&
+        distance <= maximumFollowerDistance && isTimeOnly(candidate)) {
       found.append(&candidate);
     }
   }

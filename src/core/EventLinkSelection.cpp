@@ -60,10 +60,11 @@ struct Occurrence {
   qsizetype end = 0;
 };
 
-// The first occurrence of the absolute form, else of the decoded form.
-std::optional<Occurrence> firstOccurrence(const QUrl& link, const QString& text) {
+// The first occurrence of the absolute form, else of the decoded form, in the
+// lower-cased text.
+std::optional<Occurrence> firstOccurrence(const QUrl& link, QString lowerText) {
   const LinkTexts texts = linkTextsOf(link);
-  Occurrence occurrence{lowercased(text)};
+  Occurrence occurrence{std::move(lowerText)};
   for (const QString& needle : {texts.absolute, texts.decoded}) {
     if (needle.isEmpty()) continue;
     const qsizetype found = occurrence.lowerText.indexOf(needle);
@@ -73,6 +74,11 @@ std::optional<Occurrence> firstOccurrence(const QUrl& link, const QString& text)
     return occurrence;
   }
   return std::nullopt;
+}
+
+QString contextOf(const Occurrence& occurrence) {
+  const auto [from, to] = widenedByCharacters(occurrence.lowerText, occurrence.start, occurrence.end, contextReach);
+  return occurrence.lowerText.mid(from, to - from);
 }
 
 // A line feed ends a line only as a character of its own: after a carriage
@@ -131,33 +137,28 @@ bool isKnownMeetingLink(const QUrl& link) {
 }
 
 QString linkContext(const QUrl& link, const QString& text) {
-  const std::optional<Occurrence> occurrence = firstOccurrence(link, text);
-  if (!occurrence) return QString();
-  const QList<qsizetype> boundaries = graphemeBoundaries(occurrence->lowerText);
-  // Character positions of the occurrence, widened to whole characters.
-  const qsizetype first =
-      std::upper_bound(boundaries.begin(), boundaries.end(), occurrence->start) - boundaries.begin() - 1;
-  const qsizetype last = std::lower_bound(boundaries.begin(), boundaries.end(), occurrence->end) - boundaries.begin();
-  const qsizetype from = boundaries[std::max<qsizetype>(0, first - contextReach)];
-  const qsizetype to = boundaries[std::min(boundaries.size() - 1, last + contextReach)];
-  return occurrence->lowerText.mid(from, to - from);
+  const std::optional<Occurrence> occurrence = firstOccurrence(link, lowercased(text));
+  return occurrence ? contextOf(*occurrence) : QString();
 }
 
-QString linkLine(const QUrl& link, const QString& text) {
-  const std::optional<Occurrence> occurrence = firstOccurrence(link, text);
-  if (!occurrence) return QString();
-  const QString& lower = occurrence->lowerText;
-  qsizetype from = occurrence->start;
+namespace {
+
+QString lineOf(const Occurrence& occurrence) {
+  const QString& lower = occurrence.lowerText;
+  qsizetype from = occurrence.start;
   while (from > 0 && !endsLine(lower, from - 1)) --from;
-  qsizetype to = occurrence->end;
+  qsizetype to = occurrence.end;
   while (to < lower.size() && !endsLine(lower, to)) ++to;
   return lower.mid(from, to - from);
 }
 
-int linkScore(const QUrl& link, const QString& text) {
+// The score of a link in the text already lower-cased, which a long text
+// with many links must not be again for each of them.
+int scoreInLowerText(const QUrl& link, const QString& lowerText) {
   const LinkTexts texts = linkTextsOf(link);
-  const QString context = linkContext(link, text);
-  const QString line = linkLine(link, text);
+  const std::optional<Occurrence> occurrence = firstOccurrence(link, lowerText);
+  const QString context = occurrence ? contextOf(*occurrence) : QString();
+  const QString line = occurrence ? lineOf(*occurrence) : QString();
   int score = 0;
   if (isKnownMeetingLink(link)) score += meetingHostWeight;
   if (containsAnyOf(texts.linkText + u' ' + context, meetingKeywords())) score += meetingKeywordWeight;
@@ -168,10 +169,20 @@ int linkScore(const QUrl& link, const QString& text) {
   return score;
 }
 
+}  // namespace
+
+QString linkLine(const QUrl& link, const QString& text) {
+  const std::optional<Occurrence> occurrence = firstOccurrence(link, lowercased(text));
+  return occurrence ? lineOf(*occurrence) : QString();
+}
+
+int linkScore(const QUrl& link, const QString& text) { return scoreInLowerText(link, lowercased(text)); }
+
 std::optional<QUrl> selectEventLink(const QList<QUrl>& links, const QString& text) {
   QList<EventURLCandidate> candidates;
+  const QString lowerText = lowercased(text);
   for (qsizetype i = 0; i < links.size(); ++i) {
-    if (isWebLink(links[i])) candidates.append({links[i], linkScore(links[i], text), i});
+    if (isWebLink(links[i])) candidates.append({links[i], scoreInLowerText(links[i], lowerText), i});
   }
   if (candidates.isEmpty()) {
     // The addresses of a message's sender and recipients are not the event's link.

@@ -69,6 +69,34 @@ QList<qsizetype> graphemeBoundaries(const QString& text) {
   return boundaries;
 }
 
+std::pair<qsizetype, qsizetype> widenedByCharacters(const QString& text, qsizetype start, qsizetype end,
+                                                    qsizetype reach) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::BreakIterator> iterator(
+      icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+  if (U_FAILURE(status)) return {std::max<qsizetype>(0, start - reach), std::min(text.size(), end + reach)};
+  const icu::UnicodeString alias = aliasOf(text);
+  iterator->setText(alias);
+  const auto boundaryAtOrBefore = [&](qsizetype position) -> int32_t {
+    // ICU reads a position inside a surrogate pair as the pair's start; no boundary lies between.
+    if (position > 0 && position < text.size() && text.at(position).isLowSurrogate() &&
+        text.at(position - 1).isHighSurrogate()) {
+      --position;
+    }
+    const auto offset = static_cast<int32_t>(position);
+    return iterator->isBoundary(offset) ? offset : iterator->preceding(offset);
+  };
+  const auto boundaryAtOrAfter = [&](qsizetype position) -> int32_t {
+    const auto offset = static_cast<int32_t>(position);
+    return iterator->isBoundary(offset) ? offset : iterator->following(offset);
+  };
+  int32_t from = boundaryAtOrBefore(start);
+  for (qsizetype step = 0; step < reach && from > 0; ++step) from = iterator->preceding(from);
+  int32_t to = boundaryAtOrAfter(end);
+  for (qsizetype step = 0; step < reach && to < text.size(); ++step) to = iterator->following(to);
+  return {from, to};
+}
+
 QList<QStringList> letterAndNumberRuns(const QString& text) {
   QList<QStringList> runs;
   QStringList run;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +27,12 @@ qsizetype graphemeLength(const QString& text);
 // The UTF-16 offsets at which user-perceived characters begin, followed by the
 // text's length: a text of n such characters gives n + 1 offsets, starting at 0.
 QList<qsizetype> graphemeBoundaries(const QString& text);
+// The part [start, end) of the text widened to whole user-perceived
+// characters and then by `reach` more characters on each side, as positions
+// in the text. Only the boundaries near the part are looked for, so its cost
+// does not grow with the text.
+std::pair<qsizetype, qsizetype> widenedByCharacters(const QString& text, qsizetype start, qsizetype end,
+                                                    qsizetype reach);
 
 // The words of a text: maximal runs of letters and numbers, each given as its
 // user-perceived characters.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace quorbel {
 namespace {
 
@@ -23,6 +25,23 @@ TEST(TextRulesTest, LengthsCountGraphemeClusters) {
 TEST(TextRulesTest, GraphemeBoundariesAreUtf16Offsets) {
   EXPECT_EQ(graphemeBoundaries(QString::fromUtf8("ae\u0301\r\n\U0001F600")), QList<qsizetype>({0, 1, 3, 5, 7}));
   EXPECT_EQ(graphemeBoundaries(QString()), QList<qsizetype>({0}));
+}
+
+// Widening near a part finds the same characters as counting all of them from the start.
+TEST(TextRulesTest, WideningByCharactersMatchesTheBoundariesOfTheWholeText) {
+  const QString text = QString::fromUtf8("ae\u0301\r\n\U0001F469\u200D\U0001F4BBxy\U0001F1EB\U0001F1F7e\u0301z");
+  const QList<qsizetype> boundaries = graphemeBoundaries(text);
+  for (qsizetype start = 0; start <= text.size(); ++start) {
+    for (qsizetype end = start; end <= text.size(); ++end) {
+      for (const qsizetype reach : {0, 1, 3, 100}) {
+        const qsizetype first = std::upper_bound(boundaries.begin(), boundaries.end(), start) - boundaries.begin() - 1;
+        const qsizetype last = std::lower_bound(boundaries.begin(), boundaries.end(), end) - boundaries.begin();
+        const std::pair<qsizetype, qsizetype> expected{boundaries[std::max<qsizetype>(0, first - reach)],
+                                                       boundaries[std::min(boundaries.size() - 1, last + reach)]};
+        EXPECT_EQ(widenedByCharacters(text, start, end, reach), expected) << start << " " << end << " " << reach;
+      }
+    }
+  }
 }
 
 TEST(TextRulesTest, TablesMatchAsPlainSubstrings) {
