@@ -33,8 +33,8 @@ constexpr QStringView capitals = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 // Each pattern with the ASCII characters its matches can begin with.
 const QList<std::pair<QString, QStringView>> patterns{
     // Number, street name and street type; then the place, region and code.
-    {QStringLiteral("\\b\\d{1,6}[A-Z]?[ \\t]+(?:(?>[\\p{Lu}\\d][\\p{L}\\d'\\u2019.\\-]*)[ \\t]+){0,4}") + streetTypes +
-         QStringLiteral("(?:[ \\t]+(?:N|S|E|W|NE|NW|SE|SW)\\b)?") + unit + lineBreak + place + regionAndCode,
+    {streetPattern() + QStringLiteral("(?:[ \\t]+(?:N|S|E|W|NE|NW|SE|SW)\\b)?") + unit + lineBreak + place +
+         regionAndCode,
      digits},
     // Street name and number; then postal code and place. The name starts a
     // word, so a long hyphenated run is scanned once, not from each of its parts.
@@ -51,6 +51,12 @@ const QList<std::pair<QString, QStringView>> patterns{
 };
 
 }  // namespace
+
+const QString& streetPattern() {
+  static const QString pattern =
+      QStringLiteral("\\b\\d{1,6}[A-Z]?[ \\t]+(?:(?>[\\p{Lu}\\d][\\p{L}\\d'\\u2019.\\-]*)[ \\t]+){0,4}") + streetTypes;
+  return pattern;
+}
 
 std::optional<AddressRecognizer> AddressRecognizer::create() {
   std::vector<IcuRegex> compiled;

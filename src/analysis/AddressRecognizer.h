@@ -11,6 +11,9 @@
 
 namespace quorbel {
 
+// A house number and street, in ICU syntax: "250 Franklin St", "1 Broadway".
+const QString& streetPattern();
+
 // Finds postal addresses: a street line followed, on the same or the next
 // line, by the place with its region and postal code. "1600 Example Parkway,
 // Mountain View, CA 94043", "221B Baker Street, London NW1 6XE", "Unter den

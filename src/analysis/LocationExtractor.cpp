@@ -4,6 +4,7 @@
 #include "analysis/LabelledLocationLines.h"
 #include "analysis/NamedPlaces.h"
 #include "analysis/PlaceAfterAt.h"
+#include "analysis/VenueWithAddress.h"
 #include "core/TextRules.h"
 
 namespace quorbel {
@@ -13,10 +14,12 @@ std::optional<LocationExtraction> LocationExtractor::extractLocation(const QStri
   // A labelled line says where the event is; an address may be anyone's.
   const QStringList lines = nonEmptyTrimmedLines(text);
   if (auto labelled = labelledLocation(lines)) return labelled;
+  if (auto venue = venueWithAddress(lines)) return venue;
   if (!addresses.isEmpty() && !addresses.first().isEmpty()) {
     return LocationExtraction{addresses.first(), FieldSource::dataDetector(addresses.first())};
   }
   if (auto place = placeAfterAt(lines)) return place;
+  if (auto street = streetAddress(lines)) return street;
   if (auto codes = inlineRoomCodes(lines)) return codes;
   return namedPlace(text, lines, *tagger_);
 }

@@ -108,7 +108,7 @@ QJsonObject extractionJson(const QString& sourceName, const Extraction& extracti
       {"allDay", draft.allDay},
       {"timeZone", zone},
       {"location", draft.location ? QJsonValue(*draft.location) : QJsonValue(QJsonValue::Null)},
-      {"url", draft.url ? QJsonValue(absoluteString(*draft.url)) : QJsonValue(QJsonValue::Null)},
+      {"url", draft.url ? QJsonValue(draft.url->text) : QJsonValue(QJsonValue::Null)},
       {"createTeamsMeeting", draft.createTeamsMeeting},
       {"notes", draft.notes},
       {"sources", sources},

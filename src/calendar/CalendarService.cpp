@@ -165,7 +165,7 @@ std::expected<void, CalendarError> CalendarService::saveToEventStore(const Parts
   event.timeZoneIdentifier =
       isKnownTimeZone(draft.timeZoneIdentifier) ? draft.timeZoneIdentifier : currentTimeZoneIdentifier();
   event.location = draft.location;
-  event.url = draft.url;
+  if (draft.url) event.url = draft.url->url();
   event.notes = draft.notesForExport();
   if (auto written = store.save(event); !written) return std::unexpected(written.error());
   return {};

@@ -139,7 +139,7 @@ QString ICSExporter::icsText(const EventDraft& draft, Instant start) const {
   }
   if (draft.location && !draft.location->isEmpty())
     lines.append(QStringLiteral("LOCATION:") + escaped(*draft.location));
-  if (draft.url) lines.append(QStringLiteral("URL:") + draft.url->toString(QUrl::FullyEncoded));
+  if (draft.url) lines.append(QStringLiteral("URL:") + draft.url->text);
   if (const QString notes = draft.notesForExport(); !notes.isEmpty())
     lines.append(QStringLiteral("DESCRIPTION:") + escaped(notes));
   lines.append(QStringLiteral("END:VEVENT"));

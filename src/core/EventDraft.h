@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/EventLink.h"
 #include "core/Instant.h"
 
 #include <QList>
 #include <QString>
-#include <QUrl>
 #include <QUuid>
 
 #include <map>
@@ -59,7 +59,7 @@ struct EventDraft {
   QString timeZoneIdentifier;
   bool createTeamsMeeting = false;
   std::optional<QString> location;
-  std::optional<QUrl> url;
+  std::optional<EventLink> url;
   QString notes;
   QList<ParseAlternative> alternatives;
   std::map<EventField, FieldSource> sources;

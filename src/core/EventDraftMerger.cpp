@@ -2,6 +2,7 @@
 
 #include "core/CandidateRereading.h"
 #include "core/DateResolution.h"
+#include "core/EventLink.h"
 #include "core/EventLinkSelection.h"
 #include "core/LinkText.h"
 #include "core/TextRules.h"
@@ -73,8 +74,8 @@ EventDraft EventDraftMerger::merge(const OCRDocument& document, Instant referenc
 
   std::optional<QString> linkText;
   if (link) {
-    linkText = absoluteString(*link);
-    draft.url = link;
+    draft.url = writtenLink(*link, text);
+    linkText = draft.url->text;
     draft.sources[EventField::url] = FieldSource::dataDetector(*linkText);
   }
 

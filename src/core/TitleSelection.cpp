@@ -107,11 +107,28 @@ QString withoutTitlePrefixes(QString text) {
   return text;
 }
 
-// "Book club is back! We're reading..." is titled by its first sentence.
+// "Book club is back! 📚 We're reading..." is titled by its first sentence.
 QString firstSentence(const QString& text) {
-  static const IcuRegex sentenceEnd = *IcuRegex::compile(QStringLiteral(R"([.!?](?=\s+\p{Lu}))"));
+  static const IcuRegex sentenceEnd =
+      *IcuRegex::compile(QStringLiteral(R"([.!?](?=\s+(?:[^\p{L}\p{N}\s]+\s+)?\p{Lu}))"));
   const std::optional<RegexMatch> end = sentenceEnd.firstMatch(text);
   return end ? text.left(end->start + 1) : text;
+}
+
+// A chat export puts the time and the speaker before each message:
+// "[9:12 AM] Priya Raman: can we do the budget walkthrough thursday at 3?"
+QString withoutChatSpeaker(const QString& text) {
+  static const IcuRegex speaker = *IcuRegex::compile(QStringLiteral(R"(^\[[^\]]{1,30}\]\s*[^:\[\]]{1,40}:\s+)"));
+  const std::optional<RegexMatch> match = speaker.firstMatch(text);
+  return match ? text.mid(match->start + match->length) : text;
+}
+
+// "Hi Jess! Confirming your cut & color..." is titled by what follows the greeting.
+QString withoutLeadingGreeting(const QString& text) {
+  static const IcuRegex greeting = *IcuRegex::compile(QStringLiteral(
+      R"((?i)^(?:hi|hello|hey|dear|good (?:morning|afternoon|evening))\b[^,.!?]{0,30}[,.!?]+\s+(?=\S))"));
+  const std::optional<RegexMatch> match = greeting.firstMatch(text);
+  return match ? text.mid(match->start + match->length) : text;
 }
 
 // "Saturday?", "Tomorrow!": a line of day words names no event.
@@ -128,7 +145,7 @@ bool namesOnlyDays(const QString& lower) {
 }
 
 QString cleanedLine(const QString& line, const QStringList& cuts) {
-  QString text = firstSentence(trimmed(line));
+  QString text = firstSentence(withoutLeadingGreeting(withoutChatSpeaker(trimmed(line))));
   const qsizetype uncut = text.size();
   for (const QString& cut : cuts) text.remove(cut, Qt::CaseInsensitive);
   text = withoutDateTail(withoutTitlePrefixes(trimmedOf(text, trimSet)));

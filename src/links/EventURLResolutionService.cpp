@@ -22,7 +22,7 @@ QFuture<EventDraft> EventURLResolutionService::resolveMeetingLink(EventDraft dra
     for (const QUrl& candidate : candidates) {
       const std::optional<QUrl> resolved = resolver->resolve(candidate);
       if (!resolved) continue;
-      if (resolved == draft.url) return draft;
+      if (draft.url && resolved == draft.url->url()) return draft;
       draft.url = resolved;
       draft.sources[EventField::url] =
           FieldSource::heuristic(QStringLiteral("resolved meeting link"),

@@ -51,7 +51,7 @@ QList<QUrl> meetingLinkCandidates(const EventDraft& draft, const QString& text, 
     seen.append(absolute);
     candidates.append(link);
   };
-  if (draft.url && isWebLink(*draft.url)) add(*draft.url);
+  if (draft.url && isWebLink(draft.url->url())) add(draft.url->url());
   // Only the links matter here, so the reference instant does not.
   for (const QUrl& link : detector.detectDataItems(text, 0).links) {
     if (!isWebLink(link)) continue;

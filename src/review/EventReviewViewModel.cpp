@@ -79,9 +79,7 @@ QString EventReviewViewModel::timeSummary() const {
   return start + QStringLiteral(" to ") + formatWithStyle(end, DateStyle::medium, time, draft_.timeZoneIdentifier);
 }
 
-QString EventReviewViewModel::urlText() const {
-  return draft_.url ? draft_.url->toString(QUrl::FullyEncoded) : QString();
-}
+QString EventReviewViewModel::urlText() const { return draft_.url ? draft_.url->text : QString(); }
 
 void EventReviewViewModel::requestCalendarContext() {
   if (didRequestCalendarContext_) return;
@@ -219,7 +217,8 @@ void EventReviewViewModel::setEnd(std::optional<Instant> end) {
 void EventReviewViewModel::setURL(const QString& text) {
   const QString typed = trimmed(text);
   const QUrl url(typed, QUrl::StrictMode);
-  draft_.url = typed.isEmpty() || !url.isValid() ? std::nullopt : std::optional(url);
+  // Kept as typed: the user sees and opens the very link they wrote.
+  draft_.url = typed.isEmpty() || !url.isValid() ? std::nullopt : std::optional(EventLink(typed));
   markEdited(EventField::url);
 }
 

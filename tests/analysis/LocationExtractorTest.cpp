@@ -176,6 +176,32 @@ TEST_F(LocationExtractorTest, PlaceAfterAtOnALineAboutADay) {
   }
 }
 
+TEST_F(LocationExtractorTest, VenueNamesWithTheirStreet) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Friday, April 24\nThe Langham, 250 Franklin St, Boston\nBlack tie", "The Langham, 250 Franklin St, Boston"},
+      {"6:30 PM\n\nCIC Cambridge\n1 Broadway \u00b7 Cambridge, MA", "CIC Cambridge, 1 Broadway \u00b7 Cambridge, MA"},
+      // The detector's address is taken with the venue named above it.
+      {"Dinner\nHarbor Grill\n88 Water Street, Boston, MA 02109", "Harbor Grill, 88 Water Street, Boston, MA 02109"},
+      // A line above that is no name: the street alone.
+      {"Friday, March 13 at 7pm\n20 Drydock Ave, Boston", "20 Drydock Ave, Boston"},
+      {"We meet on Friday.\n20 Drydock Ave", "20 Drydock Ave"},
+      // In a sentence, the street after "at" up to the sentence's end.
+      {"Mia sees Dr. Okafor on 03/18 at 2:15 PM at 75 Francis St, Boston. Reply Y to confirm.",
+       "75 Francis St, Boston"},
+      // Words before the street that name no venue: not this rule's.
+      {"Bring 2 chairs, 3 Main Street needs them", nullptr},
+      {"Parking is free, 40 Oak Road", nullptr},
+  };
+  for (const auto& [text, value] : cases) {
+    SCOPED_TRACE(text);
+    const QString written = QString::fromUtf8(text);
+    const QStringList addresses =
+        written.contains(u"MA 02109"_qs) ? QStringList{u"88 Water Street, Boston, MA 02109"_qs} : QStringList{};
+    const auto found = extract(written, addresses);
+    EXPECT_EQ(found ? found->value : QString(), QString::fromUtf8(value ? value : ""));
+  }
+}
+
 TEST_F(LocationExtractorTest, PhrasesEndingInAKindOfPlace) {
   const std::pair<const char*, const char*> cases[] = {
       {"Offsite planning in the big conference room (4th floor).", "big conference room"},

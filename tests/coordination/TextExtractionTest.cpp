@@ -50,7 +50,7 @@ TEST_F(TextExtractionTest, SampleInvitation) {
   EXPECT_EQ(draft.timeZoneIdentifier, u"America/Los_Angeles"_qs);
   EXPECT_EQ(draft.location, u"Harbor Conference Center, Room 4B"_qs);
   ASSERT_TRUE(draft.url.has_value());
-  EXPECT_EQ(draft.url->host(), u"teams.microsoft.com"_qs);
+  EXPECT_EQ(draft.url->url().host(), u"teams.microsoft.com"_qs);
   EXPECT_EQ(draft.sources.at(EventField::start).kind, FieldSource::Kind::chrono);
   EXPECT_EQ(draft.notes, text);
 }

@@ -118,6 +118,26 @@ TEST(TitleSelectionTest, BoilerplateAndApplicationChromeAreNeverTitles) {
   }
 }
 
+TEST(TitleSelectionTest, MessagesAreTitledWithoutTheirSpeakerAndGreeting) {
+  const TitleCase cases[] = {
+      {"[9:12 AM] Priya Raman: Budget walkthrough?", "Budget walkthrough?"},
+      {"[3/8/26, 6:47 PM] Salon Bella: Hi Jess! Confirming your cut with Marco. See you soon!",
+       "Confirming your cut with Marco"},
+      {"Hi, this is Dave from Quick Fix Plumbing. I can come by.", "this is Dave from Quick Fix Plumbing"},
+      {"Good morning team, quarterly planning moved", "quarterly planning moved"},
+      // A greeting alone is no title, and a word that begins like one stays.
+      {"Hi Sam,\nQuarterly Planning", "Quarterly Planning"},
+      {"Hiking club meetup", "Hiking club meetup"},
+      // A bracket that is no chat stamp keeps the line whole.
+      {"[Draft] Board retreat", "[Draft] Board retreat"},
+      // A symbol between sentences still ends the first one.
+      {"Book club is back! \xF0\x9F\x93\x9A We're reading next", "Book club is back!"},
+  };
+  for (const TitleCase& c : cases) {
+    EXPECT_EQ(titleOf(QString::fromUtf8(c.text)), QString::fromUtf8(c.title)) << c.text;
+  }
+}
+
 TEST(TitleSelectionTest, LabelledTitlesWinAndNoticePrefixesGo) {
   const TitleCase cases[] = {
       {"Hello from the events team\nTopic: Budget review", "Budget review"},

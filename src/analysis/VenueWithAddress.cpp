@@ -1,0 +1,74 @@
+#include "analysis/VenueWithAddress.h"
+
+#include "analysis/AddressRecognizer.h"
+#include "analysis/LocationValueLength.h"
+#include "core/IcuRegex.h"
+#include "core/TextRules.h"
+#include "core/UnicodeProperties.h"
+
+namespace quorbel {
+
+namespace {
+
+constexpr qsizetype maximumVenueWords = 6;
+
+const IcuRegex& streetInLine() {
+  static const IcuRegex pattern = *IcuRegex::compile(streetPattern());
+  return pattern;
+}
+
+// "Harbor Grill", "CIC Cambridge", "The Museum of Science": a few capitalised
+// words with the small words names hold, no digits, no sentence or label.
+bool isVenueName(const QString& text) {
+  static const IcuRegex name = *IcuRegex::compile(
+      QStringLiteral(R"(^\p{Lu}[\p{L}'’.&\-]*(?:\s+(?:of|the|at|on|and|&|de|du|la|\p{Lu}[\p{L}'’.&\-]*))*$)"));
+  return !containsDecimalDigit(text) && letterAndNumberRuns(text).size() <= maximumVenueWords && name.contains(text);
+}
+
+// The separators between a venue's name and its street: "The Langham, 250...", "Hub · 50 Milk St".
+constexpr QStringView separators = u" \t,\u00b7|\u2013\u2014-";
+
+QString sentenceFrom(const QString& line, qsizetype start) {
+  static const IcuRegex sentenceEnd = *IcuRegex::compile(QStringLiteral(R"([.!?;](?:\s|$))"));
+  const QString rest = line.mid(start);
+  const std::optional<RegexMatch> end = sentenceEnd.firstMatch(rest);
+  return trimmed(end ? rest.left(end->start) : rest);
+}
+
+}  // namespace
+
+std::optional<LocationExtraction> venueWithAddress(const QStringList& lines) {
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const std::optional<RegexMatch> street = streetInLine().firstMatch(lines[i]);
+    if (!street) continue;
+    const QString before = trimmedOf(lines[i].left(street->start), separators);
+    const QString streetOn = sentenceFrom(lines[i], street->start);
+    QString value;
+    if (!before.isEmpty() && isVenueName(before)) {
+      value = lines[i].left(street->start) + streetOn;
+    } else if (before.isEmpty() && i > 0 && isVenueName(lines[i - 1])) {
+      value = lines[i - 1] + QStringLiteral(", ") + streetOn;
+    }
+    if (hasLocationValueLength(value)) {
+      return LocationExtraction{value, FieldSource::heuristic(QStringLiteral("venue and street"), value)};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<LocationExtraction> streetAddress(const QStringList& lines) {
+  for (const QString& line : lines) {
+    const std::optional<RegexMatch> street = streetInLine().firstMatch(line);
+    if (!street) continue;
+    const QString before = trimmedOf(line.left(street->start), separators);
+    // "...with Dr. Okafor on 03/18 at 75 Francis St, Boston. Reply Y to confirm."
+    if (!before.isEmpty() && !before.endsWith(QStringLiteral(" at")) && !before.endsWith(u'@')) continue;
+    const QString value = sentenceFrom(line, street->start);
+    if (hasLocationValueLength(value)) {
+      return LocationExtraction{value, FieldSource::heuristic(QStringLiteral("street"), value)};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace quorbel
