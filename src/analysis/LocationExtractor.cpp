@@ -19,6 +19,7 @@ std::optional<LocationExtraction> LocationExtractor::extractLocation(const QStri
     return LocationExtraction{addresses.first(), FieldSource::dataDetector(addresses.first())};
   }
   if (auto place = placeAfterAt(lines)) return place;
+  if (auto place = placeBesideDate(lines)) return place;
   if (auto street = streetAddress(lines)) return street;
   if (auto codes = inlineRoomCodes(lines)) return codes;
   return namedPlace(text, lines, *tagger_);

@@ -2,6 +2,7 @@
 
 #include "analysis/LocationValueLength.h"
 #include "analysis/OnlineMeetingPlace.h"
+#include "analysis/VenueWithAddress.h"
 #include "core/IcuRegex.h"
 #include "core/TextRules.h"
 
@@ -66,6 +67,37 @@ std::optional<LocationExtraction> placeAfterAt(const QStringList& lines) {
     }
   }
   return placeOfKind(lines);
+}
+
+namespace {
+
+constexpr qsizetype maximumDateLineWords = 8;
+
+// "Hynes Convention Center, Boston", "Boardroom, 12th floor": a name and where it is.
+bool isNamedPlaceWithWhere(const QString& text) {
+  static const IcuRegex place = *IcuRegex::compile(QStringLiteral(R"(^\p{Lu}[^,:;!?]{1,50},\s*[^,:;!?]{2,40}$)"));
+  return place.contains(text) && isVenueName(text.section(u',', 0, 0)) && !text.endsWith(u'.') &&
+         !dayOrTimeWords().contains(text) && !namesOnlyAnOnlineMeeting(text);
+}
+
+}  // namespace
+
+std::optional<LocationExtraction> placeBesideDate(const QStringList& lines) {
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (!dayOrTimeWords().contains(lines[i])) continue;
+    const QStringList segments = lines[i].split(u'\u00b7');
+    for (qsizetype s = 1; s < segments.size(); ++s) {
+      const QString segment = trimmed(segments[s]);
+      if (isNamedPlaceWithWhere(segment)) {
+        return LocationExtraction{segment, FieldSource::heuristic(QStringLiteral("place beside date"), segment)};
+      }
+    }
+    if (i + 1 < lines.size() && letterAndNumberRuns(lines[i]).size() <= maximumDateLineWords &&
+        isNamedPlaceWithWhere(lines[i + 1])) {
+      return LocationExtraction{lines[i + 1], FieldSource::heuristic(QStringLiteral("place below date"), lines[i + 1])};
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace quorbel

@@ -17,13 +17,15 @@ const IcuRegex& streetInLine() {
   return pattern;
 }
 
-// "Harbor Grill", "CIC Cambridge", "The Museum of Science": a few capitalised
-// words with the small words names hold, no digits, no sentence or label.
+}  // namespace
+
 bool isVenueName(const QString& text) {
   static const IcuRegex name = *IcuRegex::compile(
       QStringLiteral(R"(^\p{Lu}[\p{L}'’.&\-]*(?:\s+(?:of|the|at|on|and|&|de|du|la|\p{Lu}[\p{L}'’.&\-]*))*$)"));
   return !containsDecimalDigit(text) && letterAndNumberRuns(text).size() <= maximumVenueWords && name.contains(text);
 }
+
+namespace {
 
 // The separators between a venue's name and its street: "The Langham, 250...", "Hub · 50 Milk St".
 constexpr QStringView separators = u" \t,\u00b7|\u2013\u2014-";

@@ -16,6 +16,10 @@ namespace quorbel {
 // Broadway · Cambridge, MA"), to the end of its sentence.
 std::optional<LocationExtraction> venueWithAddress(const QStringList& lines);
 
+// "Harbor Grill", "CIC Cambridge", "The Museum of Science": a few capitalised
+// words with the small words names hold, no digits, no sentence or label.
+bool isVenueName(const QString& text);
+
 // A street that starts its line or follows "at", to the end of its sentence.
 std::optional<LocationExtraction> streetAddress(const QStringList& lines);
 

@@ -123,10 +123,11 @@ QString withoutChatSpeaker(const QString& text) {
   return match ? text.mid(match->start + match->length) : text;
 }
 
-// "Hi Jess! Confirming your cut & color..." is titled by what follows the greeting.
+// "Hi Jess! Confirming your cut & color..." is titled by what follows the
+// greeting, "Thanks for your time! Your onsite interview..." by what follows the thanks.
 QString withoutLeadingGreeting(const QString& text) {
   static const IcuRegex greeting = *IcuRegex::compile(QStringLiteral(
-      R"((?i)^(?:hi|hello|hey|dear|good (?:morning|afternoon|evening))\b[^,.!?]{0,30}[,.!?]+\s+(?=\S))"));
+      R"((?i)^(?:hi|hello|hey|dear|good (?:morning|afternoon|evening)|thanks|thank you)\b[^,.!?]{0,30}[,.!?]+\s+(?=\S))"));
   const std::optional<RegexMatch> match = greeting.firstMatch(text);
   return match ? text.mid(match->start + match->length) : text;
 }
@@ -265,21 +266,24 @@ qsizetype dateLinePosition(const QList<OCRLine>& lines, const std::optional<QStr
   return -1;
 }
 
-// A heading rather than a sentence: no closing full stop, question or exclamation mark, few words.
+// A heading rather than a sentence: no closing full stop, question mark or comma, few words.
+// An exclamation mark ends announcements: "Farewell party for Ben!".
 bool isHeadingLike(const QString& line) {
   const QString text = trimmed(line);
-  if (text.endsWith(u'.') || text.endsWith(u'!') || text.endsWith(u'?') || text.endsWith(u',') || text.endsWith(u':')) {
+  if (text.endsWith(u'.') || text.endsWith(u'?') || text.endsWith(u',') || text.endsWith(u':')) {
     return false;
   }
   return letterAndNumberRuns(text).size() <= maximumHeadingWords;
 }
 
-int titleWeight(const QList<OCRLine>& lines, qsizetype position, qsizetype datePosition) {
+// The date's own line is weighed as the candidate left once the date and place
+// are cut out: a chat message "Team lunch Thursday 12:30 at El Rey," heads its own date.
+int titleWeight(const QList<OCRLine>& lines, qsizetype position, const QString& candidate, qsizetype datePosition) {
   int weight = 0;
   const QString lower = trimmed(lowercased(lines[position].text));
   const auto same = [&](const OCRLine& other) { return trimmed(lowercased(other.text)) == lower; };
   const qsizetype copies = std::count_if(lines.begin(), lines.end(), same);
-  const bool heading = isHeadingLike(lines[position].text);
+  const bool heading = isHeadingLike(lines[position].text) || (position == datePosition && isHeadingLike(candidate));
   if (heading && copies >= 2 && copies <= maximumHeadingCopies) weight += repeatedLineWeight;
   if (heading && datePosition >= 0 && position <= datePosition && datePosition - position <= headingReach) {
     weight += headingAtDateWeight;
@@ -304,7 +308,8 @@ QString selectTitle(const QList<OCRLine>& lines, const QList<std::optional<QStri
   for (qsizetype position = 0; position < lines.size(); ++position) {
     const QString text = cleanedLine(lines[position].text, cuts);
     if (makesTitle(text)) {
-      candidates.append({text, lines[position].lineIndex, weighted ? titleWeight(lines, position, datePosition) : 0});
+      candidates.append(
+          {text, lines[position].lineIndex, weighted ? titleWeight(lines, position, text, datePosition) : 0});
     }
   }
   if (candidates.isEmpty()) return QString::fromUtf16(untitledEventTitle);

@@ -202,6 +202,29 @@ TEST_F(LocationExtractorTest, VenueNamesWithTheirStreet) {
   }
 }
 
+TEST_F(LocationExtractorTest, PlaceNamedBesideTheDate) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Board meeting\nThursday, March 12\n9:00 AM - 11:00 AM\nBoardroom, 12th floor\nOrganizer: Helen Park",
+       "Boardroom, 12th floor"},
+      {"DevCon 2026\nApril 2-3, 2026\nHynes Convention Center, Boston\nTwo days of talks.",
+       "Hynes Convention Center, Boston"},
+      {"Health IT Summit\nMarch 24-26, 2026 \u00b7 Seaport World Trade Center, Boston",
+       "Seaport World Trade Center, Boston"},
+      // A sentence, a label or a day below the date is no place.
+      {"Friday 3pm\nBring snacks, drinks and chairs.", nullptr},
+      {"Friday 3pm\nNote: bring snacks, please", nullptr},
+      {"Friday 3pm\nSaturday, March 14", nullptr},
+      {"Friday 3pm\nThank you, Ms. Alvarez", nullptr},
+      // Below a long line that merely mentions a day: not the place.
+      {"We will talk about the budget and the plan on Friday and then go home early\nAlice, Bob", nullptr},
+  };
+  for (const auto& [text, value] : cases) {
+    SCOPED_TRACE(text);
+    const auto found = extract(QString::fromUtf8(text));
+    EXPECT_EQ(found ? found->value : QString(), QString::fromUtf8(value ? value : ""));
+  }
+}
+
 TEST_F(LocationExtractorTest, PhrasesEndingInAKindOfPlace) {
   const std::pair<const char*, const char*> cases[] = {
       {"Offsite planning in the big conference room (4th floor).", "big conference room"},

@@ -238,7 +238,7 @@ TEST_F(CalendarServiceTest, SaveIntoTheDefaultCalendarAsksOnlyForWriteOnlyAccess
   expected.end = march10At1400Berlin + 3600;
   expected.timeZoneIdentifier = QStringLiteral("Europe/Berlin");
   expected.location = QString();
-  expected.url = draft.url;
+  expected.url = draft.url->url();
   expected.notes = QStringLiteral("notes\n\nTeams meeting requested.");
   EXPECT_EQ(store->saved[0], expected);
   EXPECT_TRUE(workspace->opened.isEmpty());

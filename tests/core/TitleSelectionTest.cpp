@@ -112,6 +112,7 @@ TEST(TitleSelectionTest, BoilerplateAndApplicationChromeAreNeverTitles) {
       {"Inbox 24\nSearch mail\n# general\n12 members\nBoard game night", "Board game night"},
       {"Yes\nNo\nMaybe\nHackathon kickoff", "Hackathon kickoff"},
       {"Best regards\nAna", "Ana"},
+      {"Receipt from Clay Studio\nOrder #10482\nOrder placed\nIntro to Wheel Throwing", "Intro to Wheel Throwing"},
   };
   for (const TitleCase& c : cases) {
     EXPECT_EQ(titleOf(QString::fromUtf8(c.text)), QString::fromUtf8(c.title)) << c.text;
@@ -125,6 +126,7 @@ TEST(TitleSelectionTest, MessagesAreTitledWithoutTheirSpeakerAndGreeting) {
        "Confirming your cut with Marco"},
       {"Hi, this is Dave from Quick Fix Plumbing. I can come by.", "this is Dave from Quick Fix Plumbing"},
       {"Good morning team, quarterly planning moved", "quarterly planning moved"},
+      {"Thanks for your time so far! Your onsite interview is next", "Your onsite interview is next"},
       // A greeting alone is no title, and a word that begins like one stays.
       {"Hi Sam,\nQuarterly Planning", "Quarterly Planning"},
       {"Hiking club meetup", "Hiking club meetup"},
@@ -172,6 +174,15 @@ TEST(TitleSelectionTest, InPicturesTheRepeatedSubjectAndTheLineAboveTheDateWin) 
             QStringLiteral("Board game night"));
   EXPECT_EQ(selectTitle(recognised({"Northwind", "# general", "We meet again.", "Tuesday, March 10"}), date),
             QStringLiteral("Northwind"));
+  // A chat message heads its own date once the date is cut out; an announcement may end in "!".
+  EXPECT_EQ(selectTitle(recognised({"Northwind", "Priya Raman", "# nyc-office", "112 members", "Lena Fischer 10:15 AM",
+                                    "Team lunch Tuesday, March 10 at noon,"}),
+                        date),
+            QStringLiteral("Team lunch at noon"));
+  EXPECT_EQ(selectTitle(recognised({"Northwind", "# social", "Grace Kim 2:12 PM", "Farewell party for Ben!",
+                                    "Tuesday, March 10"}),
+                        date),
+            QStringLiteral("Farewell party for Ben!"));
   // A pasted text keeps its first title-like line.
   EXPECT_EQ(titleOf(QStringLiteral("Northwind\nBoard game night\nTuesday, March 10"), date),
             QStringLiteral("Northwind"));
