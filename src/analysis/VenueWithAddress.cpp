@@ -21,7 +21,7 @@ const IcuRegex& streetInLine() {
 
 bool isVenueName(const QString& text) {
   static const IcuRegex name = *IcuRegex::compile(
-      QStringLiteral(R"(^\p{Lu}[\p{L}'’.&\-]*(?:\s+(?:of|the|at|on|and|&|de|du|la|\p{Lu}[\p{L}'’.&\-]*))*$)"));
+      QStringLiteral(R"(^\p{Lu}[\p{L}'’.&\-]*(?:(?:\s+(?:of|the|at|on|and|&|de|du|la))*\s+\p{Lu}[\p{L}'’.&\-]*)*$)"));
   return !containsDecimalDigit(text) && letterAndNumberRuns(text).size() <= maximumVenueWords && name.contains(text);
 }
 

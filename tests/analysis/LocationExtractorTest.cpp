@@ -191,6 +191,7 @@ TEST_F(LocationExtractorTest, VenueNamesWithTheirStreet) {
       // Words before the street that name no venue: not this rule's.
       {"Bring 2 chairs, 3 Main Street needs them", nullptr},
       {"Parking is free, 40 Oak Road", nullptr},
+      {"Meet at 40 Oak Road", "40 Oak Road"},
   };
   for (const auto& [text, value] : cases) {
     SCOPED_TRACE(text);
