@@ -24,6 +24,20 @@ const IcuRegex& dayOrTimeWords() {
   return pattern;
 }
 
+// "Meet at the Hatch Shell", "meet us at": a line that says where to meet speaks of a place.
+const IcuRegex& meetingWords() {
+  static const IcuRegex pattern = *IcuRegex::compile(QStringLiteral(R"((?i)\bmeet(?:\s+us|\s+me)?\s+(?:at|@))"));
+  return pattern;
+}
+
+// A full stop after a word longer than an abbreviation ends the place: "the
+// Hatch Shell. Bring a mat" (but "St. Mark's Church" stays whole).
+QString beforeSentenceEnd(const QString& place) {
+  static const IcuRegex sentenceEnd = *IcuRegex::compile(QStringLiteral(R"(\p{L}{4}\.\s)"));
+  const std::optional<RegexMatch> end = sentenceEnd.firstMatch(place);
+  return end ? place.left(end->start + 4) : place;
+}
+
 // Names of days and months that a capitalised run may take in: "Cafe Vita Friday".
 const IcuRegex& trailingDayOrMonth() {
   static const IcuRegex pattern = *IcuRegex::compile(QStringLiteral(
@@ -56,9 +70,9 @@ std::optional<LocationExtraction> placeOfKind(const QStringList& lines) {
 
 std::optional<LocationExtraction> placeAfterAt(const QStringList& lines) {
   for (const QString& line : lines) {
-    if (!dayOrTimeWords().contains(line)) continue;
+    if (!dayOrTimeWords().contains(line) && !meetingWords().contains(line)) continue;
     for (const RegexMatch& match : placeAfterAtPattern().matches(line)) {
-      QString place = match.groups.value(1);
+      QString place = beforeSentenceEnd(match.groups.value(1));
       place = trimmedOf(trailingDayOrMonth().replaceAll(place, QString()), u" .,-");
       if (!hasLocationValueLength(place) || dayOrTimeWords().contains(place) || namesOnlyAnOnlineMeeting(place)) {
         continue;

@@ -8,7 +8,8 @@
 
 namespace quorbel {
 
-// A place named after "at" on a line that speaks of a day or a time: "Lunch
+// A place named after "at" on a line that speaks of a day or a time or says
+// where to meet ("Meet at the Hatch Shell"): "Lunch
 // with Ana tomorrow at noon at Cafe Vita" gives "Cafe Vita"; else a phrase
 // that ends in a kind of place: "in the Maple Room", "Room 114".
 std::optional<LocationExtraction> placeAfterAt(const QStringList& lines);

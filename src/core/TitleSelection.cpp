@@ -68,7 +68,7 @@ QStringList cutList(const QList<std::optional<QString>>& excludedTexts) {
 
 // Words that joined a cut date or place to the rest of the line: "Lunch with
 // Ana at" once "tomorrow" and "Cafe Vita" are gone.
-const QStringList danglingWords{"at", "on", "in", "from", "@", "is", "this", "next", "by", "for"};
+const QStringList danglingWords{"at", "on", "in", "from", "@", "is", "this", "next", "by", "for", "the"};
 
 QString withoutDanglingWords(QString text) {
   for (bool changed = true; changed;) {

@@ -163,6 +163,10 @@ TEST_F(LocationExtractorTest, PlaceAfterAtOnALineAboutADay) {
       {"Party at 8 pm, bring snacks", nullptr},
       {"Sync on Friday at Zoom", nullptr},
       {"Look at Figma before the review", nullptr},  // no day or time on the line
+      {"Meet at the Hatch Shell. Bring a mat!", "Hatch Shell"},
+      {"Meet us @ Union Square", "Union Square"},
+      {"Recital Friday 7pm at St. Mark's Church", "St. Mark's Church"},
+      {"Meeting notes at Confluence", nullptr},
   };
   for (const auto& [text, value] : cases) {
     SCOPED_TRACE(text);

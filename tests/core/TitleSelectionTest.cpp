@@ -194,6 +194,8 @@ TEST(TitleSelectionTest, CutsLeaveNoSeams) {
             QStringLiteral("Lunch with Ana"));
   EXPECT_EQ(titleOf(QStringLiteral("Drinks  on Friday  with the team"), {QStringLiteral("on Friday")}),
             QStringLiteral("Drinks with the team"));
+  EXPECT_EQ(titleOf(QStringLiteral("Sunrise yoga at the Hatch Shell"), {std::nullopt, QStringLiteral("Hatch Shell")}),
+            QStringLiteral("Sunrise yoga"));
   // Without a cut, words at the ends stay: "check in" is a title.
   EXPECT_EQ(titleOf(QStringLiteral("Weekly check in")), QStringLiteral("Weekly check in"));
 }
