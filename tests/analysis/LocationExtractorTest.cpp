@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace quorbel {
 namespace {
 
@@ -25,6 +27,14 @@ class LocationExtractorTest : public ::testing::Test {
  protected:
   std::optional<LocationExtraction> extract(const QString& text, const QStringList& addresses = {}) {
     return LocationExtractor(tagger).extractLocation(text, addresses);
+  }
+  // Each text with the place found in it; nullptr for none.
+  void expectPlaces(std::span<const std::pair<const char*, const char*>> cases) {
+    for (const auto& [text, value] : cases) {
+      SCOPED_TRACE(text);
+      const auto found = extract(QString::fromUtf8(text));
+      EXPECT_EQ(found ? found->value : QString(), QString::fromUtf8(value ? value : ""));
+    }
   }
   FakeTagger tagger;
 };
@@ -223,11 +233,7 @@ TEST_F(LocationExtractorTest, PlaceNamedBesideTheDate) {
       // Below a long line that merely mentions a day: not the place.
       {"We will talk about the budget and the plan on Friday and then go home early\nAlice, Bob", nullptr},
   };
-  for (const auto& [text, value] : cases) {
-    SCOPED_TRACE(text);
-    const auto found = extract(QString::fromUtf8(text));
-    EXPECT_EQ(found ? found->value : QString(), QString::fromUtf8(value ? value : ""));
-  }
+  expectPlaces(cases);
 }
 
 TEST_F(LocationExtractorTest, PhrasesEndingInAKindOfPlace) {
@@ -238,11 +244,7 @@ TEST_F(LocationExtractorTest, PhrasesEndingInAKindOfPlace) {
       {"Let us meet in person", nullptr},
       {"Picnic in the park", nullptr},
   };
-  for (const auto& [text, value] : cases) {
-    SCOPED_TRACE(text);
-    const auto found = extract(QString::fromUtf8(text));
-    EXPECT_EQ(found ? found->value : QString(), QString::fromUtf8(value ? value : ""));
-  }
+  expectPlaces(cases);
 }
 
 TEST_F(LocationExtractorTest, OnlineMeetingServicesAndOrganisationsAreNoPlace) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace quorbel {
 namespace {
 
@@ -100,6 +102,12 @@ TEST(TitleSelectionTest, TitleContinuationCountsCapitalisedWords) {
 namespace quorbel {
 namespace {
 
+void expectTitles(std::span<const TitleCase> cases) {
+  for (const TitleCase& c : cases) {
+    EXPECT_EQ(titleOf(QString::fromUtf8(c.text)), QString::fromUtf8(c.title)) << c.text;
+  }
+}
+
 TEST(TitleSelectionTest, BoilerplateAndApplicationChromeAreNeverTitles) {
   const TitleCase cases[] = {
       {"Hi Sam,\nQuarterly Planning", "Quarterly Planning"},
@@ -114,9 +122,7 @@ TEST(TitleSelectionTest, BoilerplateAndApplicationChromeAreNeverTitles) {
       {"Best regards\nAna", "Ana"},
       {"Receipt from Clay Studio\nOrder #10482\nOrder placed\nIntro to Wheel Throwing", "Intro to Wheel Throwing"},
   };
-  for (const TitleCase& c : cases) {
-    EXPECT_EQ(titleOf(QString::fromUtf8(c.text)), QString::fromUtf8(c.title)) << c.text;
-  }
+  expectTitles(cases);
 }
 
 TEST(TitleSelectionTest, MessagesAreTitledWithoutTheirSpeakerAndGreeting) {
@@ -135,9 +141,7 @@ TEST(TitleSelectionTest, MessagesAreTitledWithoutTheirSpeakerAndGreeting) {
       // A symbol between sentences still ends the first one.
       {"Book club is back! \xF0\x9F\x93\x9A We're reading next", "Book club is back!"},
   };
-  for (const TitleCase& c : cases) {
-    EXPECT_EQ(titleOf(QString::fromUtf8(c.text)), QString::fromUtf8(c.title)) << c.text;
-  }
+  expectTitles(cases);
 }
 
 TEST(TitleSelectionTest, LabelledTitlesWinAndNoticePrefixesGo) {
@@ -150,9 +154,7 @@ TEST(TitleSelectionTest, LabelledTitlesWinAndNoticePrefixesGo) {
       {"Invitation: Team sync @ Thu Mar 12, 2026 2pm - 3pm (EDT)", "Team sync"},
       {"Reminder: Dentist appointment", "Dentist appointment"},
   };
-  for (const TitleCase& c : cases) {
-    EXPECT_EQ(titleOf(QString::fromUtf8(c.text)), QString::fromUtf8(c.title)) << c.text;
-  }
+  expectTitles(cases);
 }
 
 // Lines as recognition gives them from a picture of a window.
