@@ -82,6 +82,7 @@ void parseLargeMessage(benchmark::State& state) {
   state.counters["baseline_rss_MB"] = static_cast<double>(baseline) * 1024 / megabyte;
   state.counters["parse_peak_over_baseline_MB"] =
       static_cast<double>(statusKilobytes("VmHWM:") - baseline) * 1024 / megabyte;
+  state.SetLabel("goal: peak <= 100 MB over baseline");
 }
 
 BENCHMARK(parseLargeMessage)->Unit(benchmark::kMillisecond)->Iterations(3);
