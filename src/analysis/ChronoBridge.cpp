@@ -24,14 +24,15 @@ constexpr auto noContextError = "JavaScriptCore could not create a script contex
 
 constexpr QByteArrayView prelude = "var window = this; var self = this; var global = this;";
 constexpr QByteArrayView probe = "typeof QuorbelChrono === 'object' && typeof QuorbelChrono.parse === 'function'";
+// Compiled once and then called, rather than a script evaluated per text.
 constexpr QByteArrayView wrapper =
-    "(function() {\n"
+    "(function(text, ref, tz) {\n"
     "  try {\n"
-    "    return JSON.stringify(QuorbelChrono.parse(__quorbel_text, __quorbel_ref, __quorbel_tz));\n"
+    "    return JSON.stringify(QuorbelChrono.parse(text, ref, tz));\n"
     "  } catch (error) {\n"
     "    return JSON.stringify({ error: String(error && error.message ? error.message : error) });\n"
     "  }\n"
-    "})()";
+    "})";
 
 // The file's bytes when they are UTF-8 text.
 std::optional<QByteArray> readUtf8File(const QString& path) {
@@ -61,6 +62,7 @@ ChronoBridge::ChronoBridge(const QString& resourceDirectory) { load(resourceDire
 
 ChronoBridge::~ChronoBridge() {
   if (!context_) return;
+  parseFunction_.reset();
   // Nothing reaches this bridge after it is gone.
   jsc_context_pop_exception_handler(context_);
   g_object_unref(context_);
@@ -92,7 +94,8 @@ void ChronoBridge::load(const QString& resourceDirectory) {
   evaluate(*script);
   const Value found = evaluate(probe);
   if (found && jsc_value_to_boolean(found.get())) {
-    loaded_ = true;
+    parseFunction_ = evaluate(wrapper);
+    loaded_ = parseFunction_ != nullptr;
     return;
   }
   lastError_ = QString::fromLatin1(parseFunctionMissingError);
@@ -105,23 +108,20 @@ ChronoBridge::Value ChronoBridge::evaluate(QByteArrayView code) {
   return result;
 }
 
-void ChronoBridge::setGlobal(const char* name, JSCValue* value) {
-  jsc_context_set_value(context_, name, value);
-  g_object_unref(value);
-}
-
 QList<ChronoParseCandidate> ChronoBridge::parse(const QString& text, Instant referenceDate,
                                                 const QString& timeZoneIdentifier) {
   if (!loaded_) return {};
   const DateCalendar zoneCalendar(timeZoneIdentifier);
   // Whole minutes east of UTC, truncated toward zero.
   const int offsetMinutes = zoneCalendar.secondsFromUtc(referenceDate) / 60;
-  setGlobal("__quorbel_text", stringValue(context_, text.toUtf8()));
-  setGlobal("__quorbel_ref", stringValue(context_, formatInternetDateTime(referenceDate).toUtf8()));
-  setGlobal("__quorbel_tz", jsc_value_new_number(context_, offsetMinutes));
-
-  const Value result = evaluate(wrapper);
-  if (!result) return {};
+  const Value textArgument(stringValue(context_, text.toUtf8()));
+  const Value referenceArgument(stringValue(context_, formatInternetDateTime(referenceDate).toUtf8()));
+  const Value offsetArgument(jsc_value_new_number(context_, offsetMinutes));
+  exceptionRaised_ = false;
+  const Value result(jsc_value_function_call(parseFunction_.get(), JSC_TYPE_VALUE, textArgument.get(), JSC_TYPE_VALUE,
+                                             referenceArgument.get(), JSC_TYPE_VALUE, offsetArgument.get(),
+                                             G_TYPE_NONE));
+  if (!result || exceptionRaised_) return {};
   exceptionRaised_ = false;
   GBytes* answerBytes = jsc_value_to_string_as_bytes(result.get());
   if (!answerBytes || exceptionRaised_) {

@@ -45,10 +45,10 @@ class ChronoBridge final : public ChronoParsing {
   void load(const QString& resourceDirectory);
   // Nothing when the evaluation raised an uncaught exception.
   Value evaluate(QByteArrayView code);
-  void setGlobal(const char* name, JSCValue* value);
 
   JSCContext* context_ = nullptr;
   bool loaded_ = false;
+  Value parseFunction_;  // the wrapper around QuorbelChrono.parse, once loaded
   bool exceptionRaised_ = false;
   std::optional<QString> lastError_;
 };
