@@ -17,14 +17,16 @@ constexpr quorbel::Instant reference = 1740837600;  // 2025-03-01T14:00:00Z
 
 void detectInvitation(benchmark::State& state) {
   const quorbel::DataDetector detector;
-  for (auto _ : state) benchmark::DoNotOptimize(detector.detectDataItems(invitation, reference));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(detector.detectDataItems(invitation, reference, QStringLiteral("America/New_York")));
 }
 BENCHMARK(detectInvitation)->Unit(benchmark::kMicrosecond);
 
 void detectLongEmail(benchmark::State& state) {
   const quorbel::DataDetector detector;
   const QString text = invitation.repeated(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(detector.detectDataItems(text, reference));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(detector.detectDataItems(text, reference, QStringLiteral("America/New_York")));
   state.SetBytesProcessed(state.iterations() * text.size() * 2);
   state.SetLabel("goal >= 10 MB/s");
 }

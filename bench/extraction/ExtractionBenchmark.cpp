@@ -1,10 +1,11 @@
 #include "analysis/NameTagger.h"
-#include "coordination/Extraction.h"
-#include "coordination/ExtractionServices.h"
-#include "core/TimeZones.h"
+#include "coordination/ExtractionEngine.h"
+#include "input/ImageLoader.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -13,20 +14,27 @@ namespace {
 
 constexpr Instant reference = 1741000000;  // 2025-03-03T11:06:40Z
 
-QString contentsOf(const char* path) {
+const QString losAngeles = QStringLiteral("America/Los_Angeles");
+
+QByteArray bytesOf(const char* path) {
   QFile file(QString::fromUtf8(path));
   if (!file.open(QIODevice::ReadOnly)) return {};
-  return QString::fromUtf8(file.readAll());
+  return file.readAll();
 }
 
-// One merge of a 1,500-character invitation after the analysers have loaded.
+QString contentsOf(const char* path) { return QString::fromUtf8(bytesOf(path)); }
+
+ExtractionOutcome extractNow(ExtractionEngine& engine, ExtractionSource source) {
+  return engine.extract({std::move(source), reference, losAngeles, false}).result();
+}
+
+// One extraction of a 1,500-character invitation after the analysers have loaded.
 void warmMerge(benchmark::State& state, const char* path) {
   const QString text = contentsOf(path);
-  EventDraftMerger merger = makeEventDraftMerger();
-  const ExtractionContext context{merger, reference};
-  const Extraction first = extractFromText(text, context);
-  state.SetLabel(first.draft.location.value_or(QStringLiteral("no location")).toStdString());
-  for (auto _ : state) benchmark::DoNotOptimize(extractFromText(text, context));
+  ExtractionEngine engine;
+  const ExtractionOutcome first = extractNow(engine, TextSource{text});
+  state.SetLabel(first ? first->draft.location.value_or(QStringLiteral("no location")).toStdString() : "failed");
+  for (auto _ : state) benchmark::DoNotOptimize(extractNow(engine, TextSource{text}));
 }
 BENCHMARK_CAPTURE(warmMerge, labelledLocation, QUORBEL_SAMPLE)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK_CAPTURE(warmMerge, namedPlace, QUORBEL_NAMED_PLACE_SAMPLE)->Unit(benchmark::kMillisecond)->Repetitions(5);
@@ -60,11 +68,44 @@ void coldExtract(benchmark::State& state) {
 }
 BENCHMARK(coldExtract)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15)->UseRealTime();
 
+// A screenshot and an e-mail with an image attachment, asked for together as
+// the application does: the calling thread only starts each request and takes
+// each answer once it is ready. The figure that matters is the longest single
+// stretch the caller spent inside the engine's calls.
+void callerBlocking(benchmark::State& state) {
+  const auto screenshot = imageFromData(bytesOf(QUORBEL_SCREENSHOT));
+  const QByteArray email = bytesOf(QUORBEL_EMAIL);
+  if (!screenshot || email.isEmpty()) return state.SkipWithError("missing sample");
+  ExtractionEngine engine;
+  extractNow(engine, TextSource{contentsOf(QUORBEL_SAMPLE)});  // the analysers are loaded
+  qint64 longest = 0;
+  const auto timed = [&longest](auto call) {
+    QElapsedTimer timer;
+    timer.start();
+    auto result = call();
+    longest = std::max(longest, timer.nsecsElapsed());
+    return result;
+  };
+  for (auto _ : state) {
+    QFuture<ExtractionOutcome> fromImage = timed([&] {
+      return engine.extract({ImageSource{*screenshot}, reference, losAngeles, false});
+    });
+    QFuture<ExtractionOutcome> fromEmail = timed([&] {
+      return engine.extract({EmailSource{email, QStringLiteral("invite.eml")}, reference, losAngeles, false});
+    });
+    for (int wait = 0; wait < 6000 && !(fromImage.isFinished() && fromEmail.isFinished()); ++wait) QThread::msleep(5);
+    if (!fromImage.isFinished() || !fromEmail.isFinished()) return state.SkipWithError("no answer within 30 s");
+    benchmark::DoNotOptimize(timed([&] { return fromImage.result(); }));
+    benchmark::DoNotOptimize(timed([&] { return fromEmail.result(); }));
+  }
+  state.counters["longestBlock_ms"] = static_cast<double>(longest) / 1e6;
+}
+BENCHMARK(callerBlocking)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
 }  // namespace
 }  // namespace quorbel
 
 int main(int argc, char** argv) {
-  quorbel::makeCurrentTimeZone(QStringLiteral("America/Los_Angeles"));
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

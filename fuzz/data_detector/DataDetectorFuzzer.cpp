@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace quorbel;
   static const DataDetector detector;
   const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  const DataDetectionResult result = detector.detectDataItems(text, 1740837600);
+  const DataDetectionResult result = detector.detectDataItems(text, 1740837600, QStringLiteral("America/New_York"));
   for (const DetectedDate& date : result.dates) {
     if (!text.contains(date.text)) std::abort();
   }

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace quorbel;
   static const DataDetector detector;
   const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  for (const QUrl& candidate : meetingLinkCandidates(blankDraft(QString()), text, detector, 5)) {
+  for (const QUrl& candidate : meetingLinkCandidates(blankDraft(QString(), QStringLiteral("UTC")), text, detector, 5)) {
     embeddedMeetingLink(candidate);
     isShortenedLink(candidate);
   }

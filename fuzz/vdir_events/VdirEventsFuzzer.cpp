@@ -3,7 +3,6 @@
 // sanitizer reports, it stops when an event comes back that does not overlap
 // the window asked for.
 #include "calendar/VdirEventReading.h"
-#include "core/TimeZones.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -16,9 +15,13 @@ using namespace quorbel;
 constexpr Instant march2026 = 1772323200;  // 2026-03-01T00:00:00Z
 constexpr Instant week = 7 * 86'400;
 
+// Floating times and dates count in the query's zone; one with daylight saving shifts.
+const QString berlin = QStringLiteral("Europe/Berlin");
+
 void expectInWindow(const StoreCalendar& calendar, const QByteArray& text, Instant start, Instant end) {
   ExpansionBudget budget = ExpansionBudget::forQuery();
-  for (const StoreEvent& event : overlappingEvents(text, calendar, start, end, budget).value_or(QList<StoreEvent>())) {
+  for (const StoreEvent& event :
+       overlappingEvents(text, calendar, start, end, berlin, budget).value_or(QList<StoreEvent>())) {
     const bool inside = event.start && event.end && *event.end >= *event.start && *event.start<end&& * event.end> start;
     if (inside) continue;
     std::fprintf(stderr, "event outside the window [%f, %f): %f to %f\n", start, end, event.start.value_or(-1),
@@ -30,9 +33,6 @@ void expectInWindow(const StoreCalendar& calendar, const QByteArray& text, Insta
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // Floating times and dates count in the current zone; one with daylight saving shifts.
-  static const bool zoneSet = makeCurrentTimeZone(QStringLiteral("Europe/Berlin"));
-  if (!zoneSet) std::abort();
   static const StoreCalendar calendar{QStringLiteral("personal"), QStringLiteral("Personal"), std::nullopt,
                                       std::nullopt};
 

@@ -57,8 +57,63 @@ function dayRangeParser({ pattern, fields }) {
   };
 }
 
+// The date `days` days after `date`, read through the engine's own zone as
+// chrono's reference dates are.
+function daysLater(date, days) {
+  const later = new Date(date);
+  later.setDate(later.getDate() + days);
+  return later;
+}
+
+function implyDayOf(components, date) {
+  components.imply("day", date.getDate());
+  components.imply("month", date.getMonth() + 1);
+  components.imply("year", date.getFullYear());
+}
+
+// chrono's forward-date rule, with one change: it compares true instants
+// throughout. chrono's own compares the reference shifted into the request's
+// offset with true instants for weekdays and years, which holds only where
+// the script engine's own zone has the request's offset; requests come in
+// any zone while the engine keeps the system's. Where the zones agree the
+// two rules give the same results.
+class ForwardDates {
+  refine(context, results) {
+    const instant = context.reference.instant;
+    for (const result of results) {
+      // Its local fields show the request's wall clock.
+      const refDate = context.reference.getDateWithAdjustedTimezone();
+      if (result.start.isOnlyTime() && instant > result.start.date()) {
+        const followingDay = daysLater(refDate, 1);
+        implyDayOf(result.start, followingDay);
+        if (result.end && result.end.isOnlyTime()) {
+          implyDayOf(result.end, followingDay);
+          if (result.start.date() > result.end.date()) implyDayOf(result.end, daysLater(followingDay, 1));
+        }
+      }
+      if (result.start.isOnlyWeekdayComponent() && instant > result.start.date()) {
+        const forwardDays = (result.start.get("weekday") - refDate.getDay() + 7) % 7 || 7;
+        implyDayOf(result.start, daysLater(refDate, forwardDays));
+        if (result.end && result.start.date() > result.end.date()) {
+          implyDayOf(result.end, daysLater(refDate, forwardDays));
+        }
+      }
+      if (result.start.isDateWithUnknownYear() && instant > result.start.date()) {
+        for (let i = 0; i < 3 && instant > result.start.date(); i++) {
+          result.start.imply("year", result.start.get("year") + 1);
+          if (result.end && !result.end.isCertain("year")) result.end.imply("year", result.end.get("year") + 1);
+        }
+      }
+    }
+    return results;
+  }
+}
+
 const parser = chrono.casual.clone();
 parser.parsers.unshift(...dayRangeParsers.map(dayRangeParser));
+parser.refiners = parser.refiners.map((refiner) =>
+  refiner.constructor.name === "ForwardDateRefiner" ? new ForwardDates() : refiner,
+);
 
 function textStatesZone(components) {
   if (!components.isCertain("timezoneOffset")) return false;

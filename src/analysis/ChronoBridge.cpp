@@ -2,7 +2,6 @@
 
 #include "analysis/ChronoAnswer.h"
 #include "analysis/ChronoCandidateConversion.h"
-#include "core/ApplicationData.h"
 #include "core/DateCalendar.h"
 #include "core/InternetDateTime.h"
 
@@ -146,11 +145,6 @@ QList<ChronoParseCandidate> ChronoBridge::parse(const QString& text, Instant ref
     }
   }
   return candidates;
-}
-
-ChronoBridge& sharedChronoBridge() {
-  static ChronoBridge bridge(applicationDataDirectory());  // created once, thread-safely
-  return bridge;
 }
 
 }  // namespace quorbel

@@ -53,8 +53,4 @@ class ChronoBridge final : public ChronoParsing {
   std::optional<QString> lastError_;
 };
 
-// The process's one bridge over the application's data folder, created on
-// first use and kept until the process exits.
-ChronoBridge& sharedChronoBridge();
-
 }  // namespace quorbel

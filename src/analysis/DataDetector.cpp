@@ -41,11 +41,12 @@ const std::optional<LinkRecognizer>& sharedLinkRecognizer() {
 
 }  // namespace
 
-DataDetectionResult DataDetector::detectDataItems(const QString& text, Instant referenceDate) const {
+DataDetectionResult DataDetector::detectDataItems(const QString& text, Instant referenceDate,
+                                                  const QString& timeZoneIdentifier) const {
   const std::optional<LinkRecognizer>& links = sharedLinkRecognizer();
   static const std::optional<DateRecognizer> dates = DateRecognizer::create();
   static const std::optional<AddressRecognizer> addresses = AddressRecognizer::create();
-  const std::optional<LocalCalendar> calendar = LocalCalendar::create(referenceDate);
+  const std::optional<LocalCalendar> calendar = LocalCalendar::create(referenceDate, timeZoneIdentifier);
   if (!calendar || !links || !dates || !addresses) return {};
 
   const QList<DetectorMatch> matches =

@@ -10,7 +10,8 @@ namespace quorbel {
 // reports them in text order; a second pass adds plain web links it missed.
 class DataDetector final : public DataDetecting, public LinkDetecting {
  public:
-  DataDetectionResult detectDataItems(const QString& text, Instant referenceDate) const override;
+  DataDetectionResult detectDataItems(const QString& text, Instant referenceDate,
+                                      const QString& timeZoneIdentifier) const override;
   QList<QUrl> detectLinks(const QString& text) const override;
 };
 

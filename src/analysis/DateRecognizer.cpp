@@ -61,7 +61,6 @@ QStringView initials(DateRecognizer::FormKind kind) {
   }
 }
 
-constexpr int secondsPerHour = 3600;
 const ClockTime noon{12, 0, 0};
 
 struct DatePhrase {

@@ -16,17 +16,11 @@ struct ClockTime {
   bool operator==(const ClockTime&) const = default;
 };
 
-// Days of the proleptic Gregorian calendar, without a zone.
-bool isValidDay(const CalendarDay& day);
-// 1 for Monday to 7 for Sunday.
-int weekday(const CalendarDay& day);
-CalendarDay addingDays(const CalendarDay& day, int days);
-
-// Wall-clock times in the process's current time zone, around a reference instant.
+// Wall-clock times in one time zone, around a reference instant.
 class LocalCalendar {
  public:
   // Nothing when the zone's calendar cannot place the reference.
-  static std::optional<LocalCalendar> create(Instant reference);
+  static std::optional<LocalCalendar> create(Instant reference, const QString& timeZoneIdentifier);
 
   Instant reference() const { return reference_; }
   const CalendarDay& referenceDay() const { return referenceDay_; }

@@ -102,9 +102,4 @@ QString NameTagger::defaultBundlePath() {
   return QDir(applicationDataDirectory()).filePath(QStringLiteral("tagger.bundle.js"));
 }
 
-NameTagger& sharedNameTagger() {
-  static NameTagger tagger;
-  return tagger;
-}
-
 }  // namespace quorbel

@@ -30,7 +30,4 @@ class NameTagger final : public NameTagging {
   std::unique_ptr<Script> script_;  // made on the first call
 };
 
-// The process's one tagger.
-NameTagger& sharedNameTagger();
-
 }  // namespace quorbel

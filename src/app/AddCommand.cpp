@@ -37,12 +37,14 @@ InputResult saveDraft(const CalendarService& service, const std::optional<QStrin
 }  // namespace
 
 int runAddCommand(const QStringList& arguments) {
+  const QCommandLineOption calendar(u"calendar"_qs, u"The calendar to save into (default: the default one)."_qs,
+                                    u"ID"_qs);
   const ExtractionCommand command{
-      QStringLiteral("add"),
-      {QStringLiteral("--calendar")},
-      [](const ExtractArguments& options) -> std::expected<ExtractionHandler, CommandLineProblem> {
+      addCommandSummary,
+      {calendar},
+      [calendar](const QCommandLineParser& options) -> std::expected<ExtractionHandler, CommandLineProblem> {
         const std::optional<QString> calendarID =
-            options.calendar.isEmpty() ? std::nullopt : std::optional(options.calendar);
+            options.isSet(calendar) ? std::optional(options.value(calendar)) : std::nullopt;
         return [service = userCalendarService(), calendarID](const QString& input, const Extraction& extraction) {
           return saveDraft(service, calendarID, input, extraction.draft);
         };

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "app/CommandLineParsing.h"
+
 #include <QStringList>
 
 namespace quorbel {
 
-inline constexpr auto addUsage = "add [--calendar ID] [--now ISO8601] [--time-zone IANA-ID] [--offline] FILE... | -";
+inline const CommandSummary addCommandSummary{
+    QStringLiteral("add"),
+    QStringLiteral("[--calendar ID] [--now ISO8601] [--time-zone IANA-ID] [--offline] FILE... | -"),
+    QStringLiteral("Reads an event out of each text, image or e-mail file and saves it without review.")};
 
 // `quorbel add`: extracts from each input as `quorbel extract` does and saves
 // the draft without review, into the calendar given or the default one. One

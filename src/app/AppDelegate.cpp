@@ -38,7 +38,7 @@ QImage pictureOf(const SourcePicture& picture) {
 
 }  // namespace
 
-AppDelegate::AppDelegate() : coordinator(*this, recognizer) {}
+AppDelegate::AppDelegate() : coordinator(*this, engine) {}
 
 AppDelegate::~AppDelegate() = default;
 

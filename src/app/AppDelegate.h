@@ -3,9 +3,9 @@
 #include "app/ReviewWindowPresenter.h"
 #include "calendar/CalendarService.h"
 #include "coordination/CoordinatorSurface.h"
+#include "coordination/ExtractionEngine.h"
 #include "coordination/ProcessingCoordinator.h"
 #include "input/GlobalTextHotkeyController.h"
-#include "input/OCRService.h"
 #include "input/SelectedTextCapture.h"
 
 #include <QObject>
@@ -44,7 +44,7 @@ class AppDelegate : public QObject, public CoordinatorSurface {
   void sendSelectedText();
   void processClipboard();
 
-  OCRService recognizer;
+  ExtractionEngine engine;
   ProcessingCoordinator coordinator;
   ReviewWindowPresenter presenter;
   // Made on the first review: reading the calendar store waits until then.

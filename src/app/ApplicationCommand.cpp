@@ -73,6 +73,7 @@ int runApplicationCommand(int argc, char** argv, const QStringList& commandUsage
                      "starting it when needed.\n\nOther commands:\n  quorbel ") +
       commandUsages.join(QStringLiteral("\n  quorbel ")));
   parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
   const QCommandLineOption sendText(QStringLiteral("send-text"),
                                     QStringLiteral("Process the text read from standard input."));
   const QCommandLineOption sendSelection(QStringLiteral("send-selection"),
@@ -91,6 +92,10 @@ int runApplicationCommand(int argc, char** argv, const QStringList& commandUsage
     const QCoreApplication application(argc, argv);  // names the program in the usage line
     std::fputs(qPrintable(parser.helpText()), stdout);
     return 0;
+  }
+  if (parser.isSet(version)) {
+    const QCoreApplication application(argc, argv);
+    parser.showVersion();
   }
   const QStringList files = parser.positionalArguments();
   const bool request = !files.isEmpty() || parser.isSet(sendText) || parser.isSet(sendSelection) ||

@@ -11,8 +11,6 @@ namespace quorbel {
 
 namespace {
 
-const QString command = QStringLiteral("calendars");
-
 QString colourText(const std::optional<CalendarSwatch>& swatch) {
   if (!swatch) return QStringLiteral("-");
   const auto byte = [](double component) {
@@ -27,8 +25,13 @@ QString colourText(const std::optional<CalendarSwatch>& swatch) {
 }  // namespace
 
 int runCalendarsCommand(const QStringList& arguments) {
-  if (!arguments.isEmpty()) {
-    reportProblem(command, {arguments.first(), description(CommandLineError::unexpectedArgument)});
+  const QString& command = calendarsCommandSummary.name;
+  QCommandLineParser parser;
+  const auto positional = parseCommandLine(parser, calendarsCommandSummary, arguments);
+  if (!positional || !positional->isEmpty()) {
+    // It takes no options and no arguments besides --help and --version.
+    const QString extra = positional ? positional->first() : positional.error().subject;
+    reportProblem(command, {extra, description(CommandLineError::unexpectedArgument)});
     return failureStatus;
   }
   const auto calendars = userCalendarService().availableCalendars().result();

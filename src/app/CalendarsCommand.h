@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/CommandLineParsing.h"
+
 #include <QStringList>
 
 namespace quorbel {
 
-inline constexpr auto calendarsUsage = "calendars";
+inline const CommandSummary calendarsCommandSummary{QStringLiteral("calendars"), QString(),
+                                                    QStringLiteral("Lists the calendars events can be saved into.")};
 
 // `quorbel calendars`: the calendars as review offers them, one per line:
 // identifier, colour ("#RRGGBB", "#RRGGBBAA" when not opaque, "-" for none)

@@ -41,3 +41,11 @@ QString description(CommandLineError error) {
 }
 
 }  // namespace quorbel
+
+namespace quorbel {
+
+QStringList problemParts(const CommandLineProblem& problem) {
+  return {problem.subject, description(problem.error), problem.reason};
+}
+
+}  // namespace quorbel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace quorbel {
 
@@ -25,5 +26,16 @@ enum class CommandLineError {
 };
 
 QString description(CommandLineError error);
+
+struct CommandLineProblem {
+  QString subject;  // the option or file the error is about
+  CommandLineError error;
+  QString reason;  // the system's own words, when it gave some
+
+  bool operator==(const CommandLineProblem&) const = default;
+};
+
+// The parts of the problem's one-line report: subject, description, reason.
+QStringList problemParts(const CommandLineProblem& problem);
 
 }  // namespace quorbel

@@ -1,9 +1,9 @@
 #include "app/ConflictsCommand.h"
 
 #include "app/CommandOutput.h"
-#include "app/ExtractionJson.h"
 #include "app/ExtractionRun.h"
 #include "app/UserCalendars.h"
+#include "core/InternetDateTime.h"
 
 #include <optional>
 
@@ -17,9 +17,9 @@ InputResult conflictLines(const CalendarService& service, const std::optional<QS
   if (!conflicts) return std::unexpected(description(conflicts.error()));
   QByteArray lines;
   for (const CalendarConflict& conflict : *conflicts) {
-    lines +=
-        outputLine({localDateTimeText(conflict.start, draft.timeZoneIdentifier),
-                    localDateTimeText(conflict.end, draft.timeZoneIdentifier), conflict.title, conflict.calendarTitle});
+    lines += outputLine({formatLocalDateTime(conflict.start, draft.timeZoneIdentifier),
+                         formatLocalDateTime(conflict.end, draft.timeZoneIdentifier), conflict.title,
+                         conflict.calendarTitle});
   }
   return lines;
 }
@@ -27,12 +27,14 @@ InputResult conflictLines(const CalendarService& service, const std::optional<QS
 }  // namespace
 
 int runConflictsCommand(const QStringList& arguments) {
+  const QCommandLineOption calendar(u"calendar"_qs, u"The calendar to look in (default: the default one)."_qs,
+                                    u"ID"_qs);
   const ExtractionCommand command{
-      QStringLiteral("conflicts"),
-      {QStringLiteral("--calendar")},
-      [](const ExtractArguments& options) -> std::expected<ExtractionHandler, CommandLineProblem> {
+      conflictsCommandSummary,
+      {calendar},
+      [calendar](const QCommandLineParser& options) -> std::expected<ExtractionHandler, CommandLineProblem> {
         const std::optional<QString> calendarID =
-            options.calendar.isEmpty() ? std::nullopt : std::optional(options.calendar);
+            options.isSet(calendar) ? std::optional(options.value(calendar)) : std::nullopt;
         return [service = userCalendarService(), calendarID](const QString&, const Extraction& extraction) {
           return conflictLines(service, calendarID, extraction.draft);
         };

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "app/CommandLineParsing.h"
+
 #include <QStringList>
 
 namespace quorbel {
 
-inline constexpr auto conflictsUsage = "conflicts [--calendar ID] [--now ISO8601] [--time-zone IANA-ID] FILE | -";
+inline const CommandSummary conflictsCommandSummary{
+    QStringLiteral("conflicts"), QStringLiteral("[--calendar ID] [--now ISO8601] [--time-zone IANA-ID] FILE | -"),
+    QStringLiteral("Reads an event out of each input and lists the calendar's events that overlap it.")};
 
 // `quorbel conflicts`: extracts the draft as `quorbel extract` does and prints
 // the events of the calendar given (or the default one) that overlap it, one

@@ -6,12 +6,15 @@
 namespace quorbel {
 
 int runExtractCommand(const QStringList& arguments) {
+  const QCommandLineOption format(u"format"_qs, u"How each result is written: json (one line) or ics."_qs,
+                                  u"json|ics"_qs, u"json"_qs);
   const ExtractionCommand command{
-      QStringLiteral("extract"),
-      {QStringLiteral("--format")},
-      [](const ExtractArguments& options) -> std::expected<ExtractionHandler, CommandLineProblem> {
-        const ExtractionFormatter formatter = extractionFormatter(options.format);
-        if (!formatter) return std::unexpected(CommandLineProblem{options.format, CommandLineError::unknownFormat});
+      extractCommandSummary,
+      {format},
+      [format](const QCommandLineParser& options) -> std::expected<ExtractionHandler, CommandLineProblem> {
+        const ExtractionFormatter formatter = extractionFormatter(options.value(format));
+        if (!formatter)
+          return std::unexpected(CommandLineProblem{options.value(format), CommandLineError::unknownFormat});
         return formatter;
       }};
   return runExtractionCommand(command, arguments);

@@ -1,14 +1,12 @@
 #include "app/ExtractionJson.h"
 
+#include "core/InternetDateTime.h"
 #include "core/LinkText.h"
 
-#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTimeZone>
 
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -59,7 +57,7 @@ QJsonObject sourceJson(const FieldSource& source) {
 }
 
 QJsonValue instantJson(const std::optional<Instant>& instant, const QString& zone) {
-  return instant ? QJsonValue(localDateTimeText(*instant, zone)) : QJsonValue(QJsonValue::Null);
+  return instant ? QJsonValue(formatLocalDateTime(*instant, zone)) : QJsonValue(QJsonValue::Null);
 }
 
 // The float's shortest decimal form, so 0.65f shows as 0.65.
@@ -69,23 +67,7 @@ double shortestDecimal(float value) {
   return std::strtod(std::string(buffer, result.ptr).c_str(), nullptr);
 }
 
-QString offsetText(int secondsEast) {
-  const int minutes = std::abs(secondsEast) / 60;
-  const auto twoDigits = [](int value) { return QString::number(value).rightJustified(2, u'0'); };
-  return QChar(secondsEast < 0 ? u'-' : u'+') + twoDigits(minutes / 60) + u':' + twoDigits(minutes % 60);
-}
-
 }  // namespace
-
-QString localDateTimeText(Instant instant, const QString& timeZoneIdentifier) {
-  QTimeZone zone(timeZoneIdentifier.toUtf8());
-  if (!zone.isValid()) zone = QTimeZone::utc();
-  const auto milliseconds = static_cast<qint64>(std::llround(instant * 1000));
-  const QDateTime local = QDateTime::fromMSecsSinceEpoch(milliseconds, zone);
-  const bool whole = milliseconds % 1000 == 0;
-  return local.toString(whole ? u"yyyy-MM-dd'T'HH:mm:ss"_qs : u"yyyy-MM-dd'T'HH:mm:ss.zzz"_qs) +
-         offsetText(local.offsetFromUtc());
-}
 
 QJsonObject extractionJson(const QString& sourceName, const Extraction& extraction) {
   const EventDraft& draft = extraction.draft;

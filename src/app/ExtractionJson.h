@@ -16,8 +16,4 @@ QJsonObject extractionJson(const QString& sourceName, const Extraction& extracti
 // That object as one compact line.
 QByteArray extractionJsonLine(const QString& sourceName, const Extraction& extraction);
 
-// "2025-03-04T10:00:00-08:00"; milliseconds appear only when there are some.
-// An unknown zone gives UTC.
-QString localDateTimeText(Instant instant, const QString& timeZoneIdentifier);
-
 }  // namespace quorbel

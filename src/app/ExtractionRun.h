@@ -1,11 +1,14 @@
 #pragma once
 
-#include "app/ExtractArguments.h"
+#include "app/CommandLineError.h"
+#include "app/CommandLineParsing.h"
 #include "coordination/Extraction.h"
 
 #include <QByteArray>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <expected>
 #include <functional>
@@ -22,17 +25,17 @@ using ExtractionHandler = std::function<InputResult(const QString& input, const 
 // A command that extracts from each of its inputs, as `quorbel extract` does,
 // and hands every extraction to its handler.
 struct ExtractionCommand {
-  QString name;                // "extract"; errors begin "quorbel extract: "
-  QStringList commandOptions;  // the value options it takes besides --now and --time-zone
-  // The handler for the checked options, or the option that is wrong. Made
-  // after --time-zone has become the process's zone.
-  std::function<std::expected<ExtractionHandler, CommandLineProblem>(const ExtractArguments&)> makeHandler;
+  CommandSummary summary;  // errors begin "quorbel NAME: "
+  // The options it takes besides --now, --time-zone and --offline.
+  QList<QCommandLineOption> options;
+  // The handler for the parsed options, or the option that is wrong.
+  std::function<std::expected<ExtractionHandler, CommandLineProblem>(const QCommandLineParser&)> makeHandler;
 };
 
-// Parses and checks the options, then reads each input, runs the flow of its
-// kind and hands the extraction on, in order. A bad option stops before any
-// input; a failed input is reported on standard error and the others still
-// run. Returns 0, or 2 when anything failed.
+// Parses and checks the options, then reads each input, has the extraction
+// engine extract from it and hands the extraction on, in order. A bad option
+// stops before any input; a failed input is reported on standard error and
+// the others still run. Returns 0, or 2 when anything failed.
 int runExtractionCommand(const ExtractionCommand& command, const QStringList& arguments);
 
 }  // namespace quorbel

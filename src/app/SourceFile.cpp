@@ -1,6 +1,7 @@
 #include "app/SourceFile.h"
 
 #include "core/BoundedFileReading.h"
+#include "input/ImageLoader.h"
 
 #include <QMimeDatabase>
 #include <QStringDecoder>
@@ -15,14 +16,20 @@ constexpr qint64 fileLimit = 256 * 1024 * 1024;  // e-mail messages, and images 
 
 bool isEmailType(const QMimeType& type) { return type.inherits(QStringLiteral("message/rfc822")); }
 
-std::expected<SourceKind, CommandLineError> kindOf(const QString& name, const QByteArray& bytes) {
-  if (bytes.isEmpty()) return SourceKind::text;
-  const QMimeType type = QMimeDatabase().mimeTypeForFileNameAndData(name, bytes);
-  if (type.name().startsWith(u"image/")) return SourceKind::image;
-  if (isEmailType(type)) return SourceKind::email;
-  if (type.inherits(QStringLiteral("application/pdf"))) return SourceKind::document;
-  if (type.inherits(QStringLiteral("text/plain"))) return SourceKind::text;
-  return std::unexpected(CommandLineError::unsupportedFile);
+std::expected<ExtractionSource, CommandLineProblem> textSource(const QString& name, const QByteArray& bytes) {
+  const auto text = decodedText(bytes);
+  if (!text) return std::unexpected(CommandLineProblem{name, text.error()});
+  return TextSource{*text};
+}
+
+std::expected<ExtractionSource, CommandLineProblem> imageSource(const QString& name, const QByteArray& bytes) {
+  const auto image = imageFromData(bytes);
+  if (const auto* tooLarge = image ? nullptr : std::get_if<ImageTooLarge>(&image.error())) {
+    const QString size = QStringLiteral("%1 × %2 pixels").arg(tooLarge->pixels.width()).arg(tooLarge->pixels.height());
+    return std::unexpected(CommandLineProblem{name, CommandLineError::imageTooLarge, size});
+  }
+  if (!image) return std::unexpected(CommandLineProblem{name, CommandLineError::undecodableImage});
+  return ImageSource{*image};
 }
 
 // A message that cannot be read is reported as such, with the system's reason,
@@ -52,16 +59,20 @@ CommandLineProblem failureProblem(const QString& name, const FileReadFailure& fa
 
 }  // namespace
 
-std::expected<SourceFile, CommandLineProblem> readSourceFile(const QString& name) {
+std::expected<ExtractionSource, CommandLineProblem> readSourceFile(const QString& name) {
   const bool standardInput = name == u"-";
   const auto bytes = standardInput ? readStandardInput(textLimit) : readRegularFile(name, fileLimit);
   if (!bytes) return std::unexpected(failureProblem(name, bytes.error()));
-  if (standardInput) return SourceFile{name, *bytes, SourceKind::text};
-  const auto kind = kindOf(name, *bytes);
-  if (!kind) return std::unexpected(CommandLineProblem{name, kind.error()});
-  if (*kind == SourceKind::text && bytes->size() > textLimit)
-    return std::unexpected(tooLarge(name, QStringLiteral("a text"), textLimit));
-  return SourceFile{name, *bytes, *kind};
+  if (standardInput || bytes->isEmpty()) return textSource(name, *bytes);
+  const QMimeType type = QMimeDatabase().mimeTypeForFileNameAndData(name, *bytes);
+  if (type.name().startsWith(u"image/")) return imageSource(name, *bytes);
+  if (isEmailType(type)) return EmailSource{*bytes, name};
+  if (type.inherits(QStringLiteral("application/pdf"))) return DocumentSource{*bytes};
+  if (!type.inherits(QStringLiteral("text/plain"))) {
+    return std::unexpected(CommandLineProblem{name, CommandLineError::unsupportedFile});
+  }
+  if (bytes->size() > textLimit) return std::unexpected(tooLarge(name, QStringLiteral("a text"), textLimit));
+  return textSource(name, *bytes);
 }
 
 std::expected<QString, CommandLineError> decodedText(const QByteArray& bytes) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/CommandLineError.h"
-#include "app/ExtractArguments.h"
+#include "coordination/ExtractionRequest.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,20 +10,10 @@
 
 namespace quorbel {
 
-enum class SourceKind { text, image, email, document };
-
-// One input of the command line, read whole.
-struct SourceFile {
-  QString name;  // as given; "-" is standard input
-  QByteArray bytes;
-  SourceKind kind = SourceKind::text;
-
-  bool operator==(const SourceFile&) const = default;
-};
-
-// Reads a file and tells its kind from its content and name; standard input
-// is always text.
-std::expected<SourceFile, CommandLineProblem> readSourceFile(const QString& name);
+// Reads an input of the command line whole and tells its kind from its
+// content and name: text (standard input always is), an image, an e-mail or
+// a PDF document.
+std::expected<ExtractionSource, CommandLineProblem> readSourceFile(const QString& name);
 
 // The text of a text source: UTF-8, or UTF-16 or UTF-32 with a byte order
 // mark; a leading mark is dropped.

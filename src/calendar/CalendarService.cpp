@@ -12,8 +12,6 @@ namespace quorbel {
 
 namespace {
 
-constexpr Instant secondsPerDay = 86'400;
-constexpr Instant secondsPerHour = 3'600;
 constexpr Instant shortestQueryWindow = 60;
 
 using AccessRequest = std::expected<bool, PlatformError> (EventStoreProviding::*)();
@@ -35,9 +33,7 @@ std::optional<StoreCalendar> calendarWithIdentifier(const EventStoreProviding& s
   return std::nullopt;
 }
 
-Instant draftEnd(const EventDraft& draft) {
-  return draft.end.value_or(*draft.start + (draft.allDay ? secondsPerDay : secondsPerHour));
-}
+Instant draftEnd(const EventDraft& draft) { return draft.end.value_or(defaultEnd(*draft.start, draft.allDay)); }
 
 CalendarChoice choiceFor(const StoreCalendar& calendar, const std::optional<QString>& defaultIdentifier) {
   CalendarChoice choice{calendar.identifier, calendar.title, std::nullopt, calendar.color,
@@ -115,7 +111,8 @@ std::expected<QList<CalendarConflict>, CalendarError> CalendarService::findConfl
   const Instant end = draftEnd(draft);
   const Instant queryEnd = start + shortestQueryWindow >= end ? start + shortestQueryWindow : end;
   const EventPredicate predicate = store.predicateForEvents(
-      start, queryEnd, calendar ? std::optional(QList<StoreCalendar>{*calendar}) : std::nullopt);
+      start, queryEnd, calendar ? std::optional(QList<StoreCalendar>{*calendar}) : std::nullopt,
+      knownTimeZoneOrSystem(draft.timeZoneIdentifier));
 
   QList<CalendarConflict> conflicts;
   for (const StoreEvent& event : store.events(predicate)) {
@@ -162,8 +159,7 @@ std::expected<void, CalendarError> CalendarService::saveToEventStore(const Parts
   event.start = draft.start;
   event.end = draftEnd(draft);
   event.allDay = draft.allDay;
-  event.timeZoneIdentifier =
-      isKnownTimeZone(draft.timeZoneIdentifier) ? draft.timeZoneIdentifier : currentTimeZoneIdentifier();
+  event.timeZoneIdentifier = knownTimeZoneOrSystem(draft.timeZoneIdentifier);
   event.location = draft.location;
   if (draft.url) event.url = draft.url->url();
   event.notes = draft.notesForExport();

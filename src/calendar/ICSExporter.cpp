@@ -1,94 +1,19 @@
 #include "calendar/ICSExporter.h"
 
+#include "calendar/ICalendarWriter.h"
+#include "core/DateCalendar.h"
 #include "core/TemporaryDirectory.h"
 #include "core/TextRules.h"
+#include "core/TimeZones.h"
 
 #include <QDateTime>
 #include <QUuid>
-
-#include <unicode/calendar.h>
-#include <unicode/smpdtfmt.h>
-#include <unicode/timezone.h>
-
-#include <memory>
-#include <mutex>
 
 namespace quorbel {
 
 namespace {
 
-constexpr Instant secondsPerDay = 86'400;
-constexpr Instant secondsPerHour = 3'600;
-constexpr qsizetype foldWidth = 75;
 constexpr qsizetype fileNameBaseLength = 48;
-
-// ICU formatters keep a working calendar, so each shared one is used under its lock.
-struct SharedFormatter {
-  std::mutex mutex;
-  std::unique_ptr<icu::SimpleDateFormat> format;
-
-  SharedFormatter(const char16_t* pattern, icu::TimeZone* zone) {
-    UErrorCode status = U_ZERO_ERROR;
-    format = std::make_unique<icu::SimpleDateFormat>(icu::UnicodeString(pattern), icu::Locale("en_US_POSIX"), status);
-    std::unique_ptr<icu::Calendar> gregorian(icu::Calendar::createInstance(zone, icu::Locale("en_US_POSIX"), status));
-    if (U_SUCCESS(status)) format->adoptCalendar(gregorian.release());
-  }
-
-  QString text(Instant instant) {
-    const std::lock_guard lock(mutex);
-    icu::UnicodeString result;
-    format->format(instant * 1000.0, result);
-    return QString(reinterpret_cast<const QChar*>(result.getBuffer()), result.length());
-  }
-};
-
-SharedFormatter& instantFormatter() {
-  static SharedFormatter formatter(u"yyyyMMdd'T'HHmmss'Z'", icu::TimeZone::getGMT()->clone());
-  return formatter;
-}
-
-SharedFormatter& dayFormatter() {
-  static SharedFormatter formatter(u"yyyyMMdd", icu::TimeZone::createDefault());
-  return formatter;
-}
-
-struct AllDaySpan {
-  Instant startOfDay = 0;
-  std::optional<Instant> startOfNextDay;
-};
-
-// Day arithmetic in the day formatter's zone, so the days written are the days counted.
-AllDaySpan allDaySpan(Instant start) {
-  SharedFormatter& formatter = dayFormatter();
-  std::unique_ptr<icu::Calendar> calendar;
-  {
-    const std::lock_guard lock(formatter.mutex);
-    calendar.reset(formatter.format->getCalendar()->clone());
-  }
-  UErrorCode status = U_ZERO_ERROR;
-  calendar->setTime(start * 1000.0, status);
-  for (const UCalendarDateFields field : {UCAL_HOUR_OF_DAY, UCAL_MINUTE, UCAL_SECOND, UCAL_MILLISECOND}) {
-    calendar->set(field, 0);
-  }
-  AllDaySpan span;
-  span.startOfDay = calendar->getTime(status) / 1000.0;
-  if (U_FAILURE(status)) span.startOfDay = start;
-  UErrorCode addStatus = U_ZERO_ERROR;
-  calendar->add(UCAL_DATE, 1, addStatus);
-  const UDate next = calendar->getTime(addStatus);
-  if (U_SUCCESS(addStatus)) span.startOfNextDay = next / 1000.0;
-  return span;
-}
-
-QString escaped(QString value) {
-  return value.replace(QStringLiteral("\\"), QStringLiteral("\\\\"))
-      .replace(QStringLiteral(";"), QStringLiteral("\\;"))
-      .replace(QStringLiteral(","), QStringLiteral("\\,"))
-      .replace(QStringLiteral("\r\n"), QStringLiteral("\\n"))
-      .replace(QStringLiteral("\n"), QStringLiteral("\\n"));
-}
-
-QString folded(const QString& line) { return graphemeChunks(line, foldWidth).join(QStringLiteral("\r\n ")); }
 
 QString fileNameBase(const QString& title) {
   static const QString fallback = QStringLiteral("Quorbel Event");
@@ -117,37 +42,35 @@ std::expected<QUrl, ICSExportError> ICSExporter::exportDraft(const EventDraft& d
 }
 
 QString ICSExporter::icsText(const EventDraft& draft, Instant start) const {
-  const Instant end = draft.end.value_or(start + (draft.allDay ? secondsPerDay : secondsPerHour));
-  QStringList lines = {
-      QStringLiteral("BEGIN:VCALENDAR"),
-      QStringLiteral("VERSION:2.0"),
-      QStringLiteral("PRODID:") + QString::fromUtf16(quorbelProductIdentifier),
-      QStringLiteral("CALSCALE:GREGORIAN"),
-      QStringLiteral("BEGIN:VEVENT"),
-      QStringLiteral("UID:") + newEventUid(),
-      QStringLiteral("DTSTAMP:") + instantFormatter().text(QDateTime::currentMSecsSinceEpoch() / 1000.0),
-      QStringLiteral("SUMMARY:") +
-          escaped(draft.title.isEmpty() ? QString::fromUtf16(untitledEventTitle) : draft.title),
-  };
+  const Instant end = draft.end.value_or(defaultEnd(start, draft.allDay));
+  ICalendarWriter writer;
+  writer.add(QStringLiteral("BEGIN"), QStringLiteral("VCALENDAR"));
+  writer.add(QStringLiteral("VERSION"), QStringLiteral("2.0"));
+  writer.add(QStringLiteral("PRODID"), QString::fromUtf16(quorbelProductIdentifier));
+  writer.add(QStringLiteral("CALSCALE"), QStringLiteral("GREGORIAN"));
+  writer.add(QStringLiteral("BEGIN"), QStringLiteral("VEVENT"));
+  writer.add(QStringLiteral("UID"), newEventUid());
+  writer.addUtcTime(QStringLiteral("DTSTAMP"), QDateTime::currentMSecsSinceEpoch() / 1000.0);
+  writer.addText(QStringLiteral("SUMMARY"),
+                 draft.title.isEmpty() ? QString::fromUtf16(untitledEventTitle) : draft.title);
   if (draft.allDay) {
-    const AllDaySpan span = allDaySpan(start);
-    lines.append(QStringLiteral("DTSTART;VALUE=DATE:") + dayFormatter().text(span.startOfDay));
-    lines.append(QStringLiteral("DTEND;VALUE=DATE:") + dayFormatter().text(span.startOfNextDay.value_or(end)));
+    // The days written are counted in the draft's zone.
+    const DateCalendar calendar(knownTimeZoneOrSystem(draft.timeZoneIdentifier));
+    const Instant startOfDay = calendar.startOfDay(start).value_or(start);
+    writer.addDay(QStringLiteral("DTSTART;VALUE=DATE"), calendar, startOfDay);
+    writer.addDay(QStringLiteral("DTEND;VALUE=DATE"), calendar, calendar.addingDays(startOfDay, 1).value_or(end));
   } else {
-    lines.append(QStringLiteral("DTSTART:") + instantFormatter().text(start));
-    lines.append(QStringLiteral("DTEND:") + instantFormatter().text(end));
+    writer.addUtcTime(QStringLiteral("DTSTART"), start);
+    writer.addUtcTime(QStringLiteral("DTEND"), end);
   }
-  if (draft.location && !draft.location->isEmpty())
-    lines.append(QStringLiteral("LOCATION:") + escaped(*draft.location));
-  if (draft.url) lines.append(QStringLiteral("URL:") + draft.url->text);
-  if (const QString notes = draft.notesForExport(); !notes.isEmpty())
-    lines.append(QStringLiteral("DESCRIPTION:") + escaped(notes));
-  lines.append(QStringLiteral("END:VEVENT"));
-  lines.append(QStringLiteral("END:VCALENDAR"));
-
-  QStringList foldedLines;
-  for (const QString& line : lines) foldedLines.append(folded(line));
-  return foldedLines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+  if (draft.location && !draft.location->isEmpty()) writer.addText(QStringLiteral("LOCATION"), *draft.location);
+  if (draft.url) writer.add(QStringLiteral("URL"), draft.url->text);
+  if (const QString notes = draft.notesForExport(); !notes.isEmpty()) {
+    writer.addText(QStringLiteral("DESCRIPTION"), notes);
+  }
+  writer.add(QStringLiteral("END"), QStringLiteral("VEVENT"));
+  writer.add(QStringLiteral("END"), QStringLiteral("VCALENDAR"));
+  return writer.text();
 }
 
 }  // namespace quorbel

@@ -2,7 +2,6 @@
 
 #include "calendar/VdirEventReading.h"
 #include "core/BoundedFileReading.h"
-#include "core/TimeZones.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,10 +36,10 @@ bool mayRecur(const QByteArray& text) {
 }  // namespace
 
 std::optional<QList<StoreEvent>> VdirEventCache::overlapping(const QString& path, const StoreCalendar& calendar,
-                                                             Instant start, Instant end, ExpansionBudget& budget) {
+                                                             Instant start, Instant end, const QString& localZone,
+                                                             ExpansionBudget& budget) {
   const std::optional<VdirFileIdentity> identity = identityOf(path);
   if (!identity) return std::nullopt;
-  const QString localZone = currentTimeZoneIdentifier();
   Entry entry;
   bool cached = false;
   {
@@ -57,22 +56,22 @@ std::optional<QList<StoreEvent>> VdirEventCache::overlapping(const QString& path
     if (entry.recurring) {
       entry.text = *text;
     } else {
-      std::optional<QList<StoreEvent>> events = overlappingEvents(*text, calendar, spanStart, spanEnd, budget);
+      std::optional<QList<StoreEvent>> events = overlappingEvents(*text, calendar, spanStart, spanEnd, localZone, budget);
       if (!events) return std::nullopt;
       entry.events = std::move(*events);
     }
     const std::lock_guard lock(mutex_);
     entries_.insert(path, entry);
   }
-  if (entry.recurring) return overlappingEvents(entry.text, calendar, start, end, budget);
+  if (entry.recurring) return overlappingEvents(entry.text, calendar, start, end, localZone, budget);
   if (start < spanStart || end > spanEnd) {
     const std::expected<QByteArray, FileReadFailure> text = readRegularFile(path, eventFileLimit);
     if (!text) return std::nullopt;
-    return overlappingEvents(*text, calendar, start, end, budget);
+    return overlappingEvents(*text, calendar, start, end, localZone, budget);
   }
   QList<StoreEvent> events;
   for (const StoreEvent& event : entry.events) {
-    if (*event.start<end&& * event.end> start) events.append(event);
+    if ((*event.start < end) && (*event.end > start)) events.append(event);
   }
   return events;
 }

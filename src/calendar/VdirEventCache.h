@@ -28,10 +28,11 @@ struct VdirFileIdentity {
 // its text and is expanded per window. Safe to call from several threads.
 class VdirEventCache {
  public:
-  // The events of the file that overlap [start, end); nothing when the file
-  // cannot be read or its rules would need more than the budget has left.
+  // The events of the file that overlap [start, end), floating times read in
+  // `localZone`; nothing when the file cannot be read or its rules would need
+  // more than the budget has left.
   std::optional<QList<StoreEvent>> overlapping(const QString& path, const StoreCalendar& calendar, Instant start,
-                                               Instant end, ExpansionBudget& budget);
+                                               Instant end, const QString& localZone, ExpansionBudget& budget);
 
   // Forgets the files of the folder that are not among `present`.
   void keepOnly(const QString& folder, const QSet<QString>& present);

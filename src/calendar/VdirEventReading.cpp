@@ -1,7 +1,5 @@
 #include "calendar/VdirEventReading.h"
 
-#include "core/TimeZones.h"
-
 #include <libical/ical.h>
 
 #include <cmath>
@@ -206,12 +204,12 @@ icaltimezone* zoneNamed(const QString& name) {
 }  // namespace
 
 std::optional<QList<StoreEvent>> overlappingEvents(const QByteArray& icalendarText, const StoreCalendar& calendar,
-                                                   Instant windowStart, Instant windowEnd, ExpansionBudget& budget) {
+                                                   Instant windowStart, Instant windowEnd,
+                                                   const QString& timeZoneIdentifier, ExpansionBudget& budget) {
   budget.startFile();
   const std::unique_ptr<icalcomponent, ComponentDeleter> root(icalparser_parse_string(icalendarText.constData()));
   if (!root) return QList<StoreEvent>();
-  const QString localZoneName = currentTimeZoneIdentifier();
-  Reading reading{calendar, windowStart, windowEnd, zoneNamed(localZoneName), localZoneName, budget, {}};
+  Reading reading{calendar, windowStart, windowEnd, zoneNamed(timeZoneIdentifier), timeZoneIdentifier, budget, {}};
 
   QList<icalcomponent*> vevents;
   if (icalcomponent_isa(root.get()) == ICAL_VEVENT_COMPONENT) {

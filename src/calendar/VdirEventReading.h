@@ -12,10 +12,11 @@ namespace quorbel {
 
 // The events of one iCalendar text that overlap the window [start, end),
 // recurring events expanded into their occurrences there. Times without a
-// zone, and dates, count in the system's current zone. Text that cannot be
-// read gives no events. Rules are walked from the window on, drawing on the
+// zone, and dates, count in the given zone (UTC when unknown). Text that
+// cannot be read gives no events. Rules are walked from the window on, drawing on the
 // budget; nothing when the file would need more than it has left.
 std::optional<QList<StoreEvent>> overlappingEvents(const QByteArray& icalendarText, const StoreCalendar& calendar,
-                                                   Instant windowStart, Instant windowEnd, ExpansionBudget& budget);
+                                                   Instant windowStart, Instant windowEnd,
+                                                   const QString& timeZoneIdentifier, ExpansionBudget& budget);
 
 }  // namespace quorbel

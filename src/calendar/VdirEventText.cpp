@@ -1,25 +1,17 @@
 #include "calendar/VdirEventText.h"
 
 #include "calendar/ICSExporter.h"
+#include "calendar/ICalendarWriter.h"
+#include "core/DateCalendar.h"
 #include "core/TimeZones.h"
 
-#include <QDateTime>
-#include <QTimeZone>
-
-#include <libical/ical.h>
 #include <unicode/vtzone.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace quorbel {
 
 namespace {
-
-struct ComponentDeleter {
-  void operator()(icalcomponent* component) const { icalcomponent_free(component); }
-};
-using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
 
 bool isUtcZone(const QString& identifier) {
   static const QStringList names = {
@@ -30,99 +22,68 @@ bool isUtcZone(const QString& identifier) {
 }
 
 // The zone's rules from the event's start on, as a VTIMEZONE component.
-Component vtimezone(const QString& identifier, Instant start) {
+QString vtimezone(const QString& identifier, Instant start) {
   const icu::UnicodeString id(reinterpret_cast<const char16_t*>(identifier.constData()),
                               static_cast<int32_t>(identifier.size()));
   std::unique_ptr<icu::VTimeZone> zone(icu::VTimeZone::createVTimeZoneByID(id));
-  if (!zone) return nullptr;
+  if (!zone) return QString();
   icu::UnicodeString text;
   UErrorCode status = U_ZERO_ERROR;
   zone->writeSimple(start * 1000.0, text, status);
-  if (U_FAILURE(status)) return nullptr;
-  std::string utf8;
-  text.toUTF8String(utf8);
-  return Component(icalparser_parse_string(utf8.c_str()));
+  if (U_FAILURE(status)) return QString();
+  return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
 }
 
-icaltimetype dayValue(QDate day) {
-  icaltimetype time = icaltime_null_date();
-  time.year = day.year();
-  time.month = day.month();
-  time.day = day.day();
-  return time;
-}
-
-icaltimetype wallTime(const QDateTime& local) {
-  icaltimetype time = dayValue(local.date());
-  time.is_date = 0;
-  time.hour = local.time().hour();
-  time.minute = local.time().minute();
-  time.second = local.time().second();
-  return time;
-}
-
-QDateTime inZone(Instant instant, const QTimeZone& zone) {
-  return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(instant * 1000.0), zone);
-}
-
-void addText(icalcomponent* event, icalproperty* (*make)(const char*), const QString& value) {
-  icalcomponent_add_property(event, make(value.toUtf8().constData()));
+// A DATE-TIME as the wall time in the calendar's zone: "20260310T140000".
+QString wallTime(const DateCalendar& calendar, Instant instant) {
+  const CalendarComponents local = calendar.components(instant).value_or(CalendarComponents{});
+  return QStringLiteral("%1%2%3T%4%5%6")
+      .arg(local.year, 4, 10, QLatin1Char('0'))
+      .arg(local.month, 2, 10, QLatin1Char('0'))
+      .arg(local.day, 2, 10, QLatin1Char('0'))
+      .arg(local.hour, 2, 10, QLatin1Char('0'))
+      .arg(local.minute, 2, 10, QLatin1Char('0'))
+      .arg(local.second, 2, 10, QLatin1Char('0'));
 }
 
 }  // namespace
 
 QString vdirEventText(const StoreEvent& event, Instant now) {
-  const QString zoneName =
-      isKnownTimeZone(event.timeZoneIdentifier) ? event.timeZoneIdentifier : currentTimeZoneIdentifier();
-  const QTimeZone zone(zoneName.toUtf8());
-  const bool utc = isUtcZone(zoneName) && !event.allDay;
-
-  Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
-  icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
-  addText(calendar.get(), icalproperty_new_prodid, QString::fromUtf16(quorbelProductIdentifier));
-
-  icalcomponent* vevent = icalcomponent_new(ICAL_VEVENT_COMPONENT);
-  addText(vevent, icalproperty_new_uid, event.identifier.value_or(newEventUid()));
-  icalcomponent_add_property(vevent, icalproperty_new_dtstamp(icaltime_from_timet_with_zone(
-                                         static_cast<time_t>(now), 0, icaltimezone_get_utc_timezone())));
-  addText(vevent, icalproperty_new_summary, event.title.value_or(QString()));
-
+  const QString zoneName = knownTimeZoneOrSystem(event.timeZoneIdentifier);
+  const DateCalendar calendar(zoneName);
   const Instant start = event.start.value_or(now);
   const Instant end = event.end.value_or(start);
-  icalproperty* dtstart = nullptr;
-  icalproperty* dtend = nullptr;
+
+  ICalendarWriter writer;
+  writer.add(QStringLiteral("BEGIN"), QStringLiteral("VCALENDAR"));
+  writer.add(QStringLiteral("VERSION"), QStringLiteral("2.0"));
+  writer.add(QStringLiteral("PRODID"), QString::fromUtf16(quorbelProductIdentifier));
+  const bool zoned = !event.allDay && !isUtcZone(zoneName);
+  if (zoned) writer.addLines(vtimezone(zoneName, start));
+  writer.add(QStringLiteral("BEGIN"), QStringLiteral("VEVENT"));
+  writer.addText(QStringLiteral("UID"), event.identifier.value_or(newEventUid()));
+  writer.addUtcTime(QStringLiteral("DTSTAMP"), now);
+  writer.addText(QStringLiteral("SUMMARY"), event.title.value_or(QString()));
   if (event.allDay) {
-    const QDate firstDay = inZone(start, zone).date();
-    QDate endDay = inZone(end, zone).date();
-    if (endDay <= firstDay) endDay = firstDay.addDays(1);
-    dtstart = icalproperty_new_dtstart(dayValue(firstDay));
-    dtend = icalproperty_new_dtend(dayValue(endDay));
-  } else if (utc) {
-    icaltimezone* utcZone = icaltimezone_get_utc_timezone();
-    dtstart = icalproperty_new_dtstart(icaltime_from_timet_with_zone(static_cast<time_t>(start), 0, utcZone));
-    dtend = icalproperty_new_dtend(icaltime_from_timet_with_zone(static_cast<time_t>(end), 0, utcZone));
+    const Instant firstDay = calendar.startOfDay(start).value_or(start);
+    // An end on the first day or before it still covers that day.
+    const Instant lastDay = calendar.startOfDay(end).value_or(end);
+    const Instant endDay = lastDay > firstDay ? lastDay : calendar.addingDays(firstDay, 1).value_or(firstDay);
+    writer.addDay(QStringLiteral("DTSTART;VALUE=DATE"), calendar, firstDay);
+    writer.addDay(QStringLiteral("DTEND;VALUE=DATE"), calendar, endDay);
+  } else if (!zoned) {
+    writer.addUtcTime(QStringLiteral("DTSTART"), start);
+    writer.addUtcTime(QStringLiteral("DTEND"), end);
   } else {
-    dtstart = icalproperty_new_dtstart(wallTime(inZone(start, zone)));
-    dtend = icalproperty_new_dtend(wallTime(inZone(end, zone)));
-    const QByteArray tzid = zoneName.toUtf8();
-    icalproperty_add_parameter(dtstart, icalparameter_new_tzid(tzid.constData()));
-    icalproperty_add_parameter(dtend, icalparameter_new_tzid(tzid.constData()));
-    if (Component rules = vtimezone(zoneName, start)) {
-      icalcomponent_add_component(calendar.get(), rules.release());
-    }
+    writer.add(QStringLiteral("DTSTART;TZID=") + zoneName, wallTime(calendar, start));
+    writer.add(QStringLiteral("DTEND;TZID=") + zoneName, wallTime(calendar, end));
   }
-  icalcomponent_add_property(vevent, dtstart);
-  icalcomponent_add_property(vevent, dtend);
-
-  if (event.location && !event.location->isEmpty()) addText(vevent, icalproperty_new_location, *event.location);
-  if (event.url) addText(vevent, icalproperty_new_url, event.url->toString(QUrl::FullyEncoded));
-  if (!event.notes.isEmpty()) addText(vevent, icalproperty_new_description, event.notes);
-  icalcomponent_add_component(calendar.get(), vevent);
-
-  char* text = icalcomponent_as_ical_string_r(calendar.get());
-  const QString result = QString::fromUtf8(text);
-  std::free(text);
-  return result;
+  if (event.location && !event.location->isEmpty()) writer.addText(QStringLiteral("LOCATION"), *event.location);
+  if (event.url) writer.add(QStringLiteral("URL"), event.url->toString(QUrl::FullyEncoded));
+  if (!event.notes.isEmpty()) writer.addText(QStringLiteral("DESCRIPTION"), event.notes);
+  writer.add(QStringLiteral("END"), QStringLiteral("VEVENT"));
+  writer.add(QStringLiteral("END"), QStringLiteral("VCALENDAR"));
+  return writer.text();
 }
 
 }  // namespace quorbel

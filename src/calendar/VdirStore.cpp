@@ -33,7 +33,7 @@ std::optional<VdirCalendar> calendarWithIdentifier(const QString& root, const QS
   return std::nullopt;
 }
 
-QList<StoreEvent> eventsIn(VdirEventCache& cache, const VdirCalendar& calendar, Instant start, Instant end,
+QList<StoreEvent> eventsIn(VdirEventCache& cache, const VdirCalendar& calendar, const EventPredicate& predicate,
                            ExpansionBudget& budget) {
   QList<StoreEvent> events;
   const QDir folder(calendar.path);
@@ -42,7 +42,10 @@ QList<StoreEvent> eventsIn(VdirEventCache& cache, const VdirCalendar& calendar, 
     const QString path = folder.filePath(name);
     present.insert(path);
     // A file over the budget is left out of this query; the others still answer.
-    if (auto found = cache.overlapping(path, calendar.calendar, start, end, budget)) events.append(*found);
+    if (auto found = cache.overlapping(path, calendar.calendar, predicate.start, predicate.end,
+                                       predicate.timeZoneIdentifier, budget)) {
+      events.append(*found);
+    }
   }
   cache.keepOnly(calendar.path, present);
   return events;
@@ -97,7 +100,7 @@ QList<StoreEvent> VdirStore::events(const EventPredicate& predicate) const {
                                                            [&](const StoreCalendar& wanted) {
                                                              return wanted.identifier == calendar.calendar.identifier;
                                                            });
-    if (asked) events.append(eventsIn(cache_, calendar, predicate.start, predicate.end, budget));
+    if (asked) events.append(eventsIn(cache_, calendar, predicate, budget));
   }
   return events;
 }

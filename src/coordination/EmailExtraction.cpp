@@ -1,6 +1,5 @@
 #include "coordination/EmailExtraction.h"
 
-#include "coordination/ExtractionServices.h"
 #include "core/TextRules.h"
 #include "email/PdfPages.h"
 #include "input/ImageLoader.h"
@@ -9,8 +8,8 @@
 
 namespace quorbel {
 
-EmailMessage parseEmailFile(const QByteArray& bytes, const QString& filePath) {
-  return EmailMessage::parse(bytes, QFileInfo(filePath).completeBaseName(), sharedDataDetector());
+EmailMessage parseEmailFile(const QByteArray& bytes, const QString& filePath, const LinkDetecting& detector) {
+  return EmailMessage::parse(bytes, QFileInfo(filePath).completeBaseName(), detector);
 }
 
 QStringList recognizeAttachmentTexts(const QList<EmailImageAttachment>& attachments, TextRecognizing& recognizer) {
@@ -58,13 +57,6 @@ QStringList readDocumentTexts(const QList<QByteArray>& pdfs, TextRecognizing& re
   return texts;
 }
 
-std::expected<Extraction, PdfError> extractFromPdf(const QByteArray& data, TextRecognizing& recognizer,
-                                                   const ExtractionContext& context) {
-  const auto text = readPdfText(data, recognizer);
-  if (!text) return std::unexpected(text.error());
-  return extractFromText(*text, context);
-}
-
 void applySubjectTitleRule(EventDraft& draft, const EmailMessage& message) {
   const QString subject = trimmed(message.cleanedSubject());
   if (subject.isEmpty()) return;
@@ -107,10 +99,8 @@ void fillFromThread(EventDraft& draft, const EventDraft& thread) {
 
 }  // namespace
 
-Extraction extractFromEmail(const EmailMessage& message, TextRecognizing& recognizer,
-                            const ExtractionContext& context) {
-  const QStringList imageTexts = recognizeAttachmentTexts(message.imageAttachments, recognizer);
-  const QStringList documentTexts = readDocumentTexts(message.pdfAttachments, recognizer);
+Extraction extractFromEmail(const EmailMessage& message, const QStringList& imageTexts,
+                            const QStringList& documentTexts, const ExtractionContext& context) {
   ExtractionContext sent = context;
   if (const auto instant = message.sentInstant(); instant && *instant <= context.now) sent.now = *instant;
 
@@ -124,6 +114,7 @@ Extraction extractFromEmail(const EmailMessage& message, TextRecognizing& recogn
   }
   applySubjectTitleRule(extraction.draft, message);
   if (!message.statedEvents.isEmpty()) applyStatedEvent(extraction.draft, message.statedEvents.first());
+  extraction.message = message;
   return extraction;
 }
 

@@ -1,7 +1,5 @@
 #include "coordination/Extraction.h"
 
-#include "core/TimeZones.h"
-
 #include <utility>
 
 namespace quorbel {
@@ -20,10 +18,11 @@ qsizetype analysedLength(const QString& text) {
 }  // namespace
 
 Extraction extractFromDocument(OCRDocument document, const ExtractionContext& context) {
-  EventDraft draft = context.merger.merge(document, context.now, currentTimeZoneIdentifier());
-  if (context.meetingLinks) draft = context.meetingLinks->resolveMeetingLink(std::move(draft), document).result();
-  return {std::move(document), std::move(draft)};
+  EventDraft draft = context.merger.merge(document, context.now, context.timeZoneIdentifier);
+  return {std::move(document), std::move(draft), std::nullopt};
 }
+
+QString analysedText(const QString& text) { return text.first(analysedLength(text)); }
 
 Extraction extractFromText(const QString& text, const ExtractionContext& context) {
   const qsizetype analysed = analysedLength(text);

@@ -4,7 +4,9 @@
 #include "core/EventDraftMerger.h"
 #include "core/Instant.h"
 #include "core/OCRDocument.h"
-#include "links/EventURLResolutionService.h"
+#include "email/EmailMessage.h"
+
+#include <optional>
 
 namespace quorbel {
 
@@ -13,6 +15,7 @@ namespace quorbel {
 struct Extraction {
   OCRDocument document;
   EventDraft draft;
+  std::optional<EmailMessage> message;  // for an e-mail source, the message read
 
   bool operator==(const Extraction&) const = default;
 };
@@ -20,14 +23,12 @@ struct Extraction {
 // What a flow needs besides its source.
 struct ExtractionContext {
   EventDraftMerger& merger;
-  Instant now = 0;  // the reference instant for relative dates
-  // Nothing: no network, links stay as the text gives them.
-  const EventURLResolutionService* meetingLinks = nullptr;
+  Instant now = 0;             // the reference instant for relative dates
+  QString timeZoneIdentifier;  // the zone dates are read and shown in
 };
 
 // The end of every flow: the merger builds the draft from the document, read
-// in the process's current time zone, and the meeting-link service may
-// replace its link. Waits for the link probes, which run on the thread pool.
+// in the context's time zone.
 Extraction extractFromDocument(OCRDocument document, const ExtractionContext& context);
 
 // How much of a text the analysers read. Their cost grows with the text (the
@@ -37,9 +38,13 @@ Extraction extractFromDocument(OCRDocument document, const ExtractionContext& co
 // waiting for minutes.
 inline constexpr qsizetype analysedTextLength = 100'000;
 
+// The part of a text the analysers read: the lines within the first
+// `analysedTextLength` characters.
+QString analysedText(const QString& text);
+
 // Selected text, a text file, standard input or an e-mail's text. Of a longer
-// text only the lines within the first `analysedTextLength` characters are
-// analysed; the draft's notes and the document keep the whole text.
+// text only its analysed part is analysed; the draft's notes and the document
+// keep the whole text.
 Extraction extractFromText(const QString& text, const ExtractionContext& context);
 
 }  // namespace quorbel

@@ -1,15 +1,12 @@
 #include "coordination/ProcessingCoordinator.h"
 
-#include "coordination/EmailExtraction.h"
-#include "coordination/ExtractionServices.h"
-#include "coordination/ImageExtraction.h"
+#include "core/TimeZones.h"
 #include "input/DropInputLoader.h"
 #include "input/ImageLoader.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QMimeData>
-#include <QtConcurrent>
 
 namespace quorbel {
 
@@ -19,14 +16,8 @@ Instant currentInstant() { return static_cast<Instant>(QDateTime::currentMSecsSi
 
 }  // namespace
 
-ProcessingCoordinator::ProcessingCoordinator(CoordinatorSurface& surface, TextRecognizing& recognizer, QObject* parent)
-    : QObject(parent), surface(surface), recognizer(recognizer) {
-  extractionThread.setMaxThreadCount(1);
-  // The script contexts live on this thread: it must outlive every request.
-  extractionThread.setExpiryTimeout(-1);
-}
-
-ProcessingCoordinator::~ProcessingCoordinator() { extractionThread.waitForDone(); }
+ProcessingCoordinator::ProcessingCoordinator(CoordinatorSurface& surface, ExtractionEngine& engine, QObject* parent)
+    : QObject(parent), surface(surface), engine(engine) {}
 
 void ProcessingCoordinator::processSelectedText(const QString& text) {
   const QString trimmed = text.trimmed();
@@ -35,10 +26,8 @@ void ProcessingCoordinator::processSelectedText(const QString& text) {
                       QStringLiteral("Select event text, then choose Send to Quorbel again."));
     return;
   }
-  extractThenPresent([trimmed](const ExtractionContext& context) {
-    Extraction extraction = extractFromText(trimmed, context);
-    return ReviewRequest{TextPreview{QStringLiteral("Selected Text"), trimmed}, std::move(extraction.document),
-                         std::move(extraction.draft)};
+  extractThenPresent(TextSource{trimmed}, [trimmed](const Extraction&) {
+    return SourcePicture(TextPreview{QStringLiteral("Selected Text"), trimmed});
   });
 }
 
@@ -95,14 +84,7 @@ void ProcessingCoordinator::openFile(const QString& path) {
 }
 
 void ProcessingCoordinator::processImage(const QImage& image) {
-  ++pending;
-  recognizer.recognizeText(image).then(this, [this, image](const OCRResult& recognition) {
-    --pending;
-    extractThenPresent([image, recognition](const ExtractionContext& context) {
-      Extraction extraction = extractFromRecognition(recognition, context);
-      return ReviewRequest{image, std::move(extraction.document), std::move(extraction.draft)};
-    });
-  });
+  extractThenPresent(ImageSource{image}, [image](const Extraction&) { return SourcePicture(image); });
 }
 
 void ProcessingCoordinator::processEmailFile(const QString& path) {
@@ -112,31 +94,25 @@ void ProcessingCoordinator::processEmailFile(const QString& path) {
                       QStringLiteral("Quorbel could not read %1: %2").arg(file.fileName(), file.errorString()));
     return;
   }
-  const QByteArray bytes = file.readAll();
-  TextRecognizing& recognizer = this->recognizer;
-  extractThenPresent([bytes, path, &recognizer](const ExtractionContext& context) {
-    const EmailMessage message = parseEmailFile(bytes, path);
-    Extraction extraction = extractFromEmail(message, recognizer, context);
-    EmailPreview preview{message.cleanedSubject(), message.from, message.sentDate, message.bodyText};
-    return ReviewRequest{std::move(preview), std::move(extraction.document), std::move(extraction.draft)};
+  extractThenPresent(EmailSource{file.readAll(), path}, [](const Extraction& extraction) {
+    const EmailMessage message = extraction.message.value_or(EmailMessage());
+    return SourcePicture(EmailPreview{message.cleanedSubject(), message.from, message.sentDate, message.bodyText});
   });
 }
 
-void ProcessingCoordinator::extractThenPresent(std::function<ReviewRequest(const ExtractionContext&)> extraction) {
+void ProcessingCoordinator::extractThenPresent(ExtractionSource source,
+                                               std::function<SourcePicture(const Extraction&)> picture) {
   ++pending;
-  QtConcurrent::run(&extractionThread, [extraction = std::move(extraction)] {
-    EventDraftMerger merger = makeEventDraftMerger();
-    const ExtractionContext context{merger, currentInstant(), &sharedEventURLResolutionService()};
-    return extraction(context);
-  }).then(this, [this](const ReviewRequest& request) {
-    surface.presentReview(request);
-    finish();
-  });
-}
-
-void ProcessingCoordinator::finish() {
-  --pending;
-  emit requestFinished();
+  engine.extract({std::move(source), currentInstant(), systemTimeZoneIdentifier()})
+      .then(this, [this, picture = std::move(picture)](const ExtractionOutcome& outcome) {
+        if (outcome) {
+          surface.presentReview({picture(*outcome), outcome->document, outcome->draft});
+        } else {
+          surface.showAlert(QStringLiteral("Could not read the event"), description(outcome.error()));
+        }
+        --pending;
+        emit requestFinished();
+      });
 }
 
 }  // namespace quorbel

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "coordination/CoordinatorSurface.h"
-#include "coordination/Extraction.h"
+#include "coordination/ExtractionEngine.h"
 #include "input/DroppedInput.h"
 #include "input/SelectedTextCaptureError.h"
-#include "input/TextRecognizing.h"
 
 #include <QFuture>
 #include <QImage>
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
 
 #include <expected>
 #include <functional>
@@ -20,16 +18,15 @@ class QMimeData;
 
 namespace quorbel {
 
-// Receives every request of the application, obtains its source, has it
-// recognised and extracted off the GUI thread and opens a review window for
-// each, reporting failures in alerts. Several requests may be under way at
-// once; each ends in its own window.
+// Receives every request of the application, obtains its source, has the
+// extraction engine read it off the GUI thread, in the system's zone, and
+// opens a review window for each, reporting failures in alerts. Several
+// requests may be under way at once; each ends in its own window.
 class ProcessingCoordinator : public QObject {
   Q_OBJECT
 
  public:
-  ProcessingCoordinator(CoordinatorSurface& surface, TextRecognizing& recognizer, QObject* parent = nullptr);
-  ~ProcessingCoordinator() override;
+  ProcessingCoordinator(CoordinatorSurface& surface, ExtractionEngine& engine, QObject* parent = nullptr);
 
   // Selected text handed over by another program; blank text is refused
   // with an alert.
@@ -54,14 +51,12 @@ class ProcessingCoordinator : public QObject {
  private:
   void processImage(const QImage& image);
   void processEmailFile(const QString& path);
-  // Runs the extraction on the worker thread, then opens the review window.
-  void extractThenPresent(std::function<ReviewRequest(const ExtractionContext&)> extraction);
-  void finish();
+  // Has the engine extract from the source, then opens the review window with
+  // the picture made of the extraction, back on the GUI thread.
+  void extractThenPresent(ExtractionSource source, std::function<SourcePicture(const Extraction&)> picture);
 
   CoordinatorSurface& surface;
-  TextRecognizing& recognizer;
-  // One thread: the date parser's script context is never entered twice at once.
-  QThreadPool extractionThread;
+  ExtractionEngine& engine;
   int pending = 0;
 };
 

@@ -11,4 +11,10 @@ struct CalendarDay {
   bool operator==(const CalendarDay&) const = default;
 };
 
+// Days of the proleptic Gregorian calendar, without a zone.
+bool isValidDay(const CalendarDay& day);
+// 1 for Monday to 7 for Sunday.
+int weekday(const CalendarDay& day);
+CalendarDay addingDays(const CalendarDay& day, int days);
+
 }  // namespace quorbel

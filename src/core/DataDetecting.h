@@ -27,11 +27,12 @@ struct DataDetectionResult {
 };
 
 // Finds dates, postal addresses and links in a text. Dates are read against
-// the reference instant in the process's current time zone. Never fails.
+// the reference instant in the given time zone. Never fails.
 class DataDetecting {
  public:
   virtual ~DataDetecting() = default;
-  virtual DataDetectionResult detectDataItems(const QString& text, Instant referenceDate) const = 0;
+  virtual DataDetectionResult detectDataItems(const QString& text, Instant referenceDate,
+                                              const QString& timeZoneIdentifier) const = 0;
 };
 
 }  // namespace quorbel

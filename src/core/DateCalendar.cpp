@@ -53,6 +53,17 @@ std::optional<CalendarDay> DateCalendar::day(Instant at) const {
   return result;
 }
 
+std::optional<CalendarComponents> DateCalendar::components(Instant at) const {
+  UErrorCode status = U_ZERO_ERROR;
+  calendar_->setTime(at * millisecondsPerSecond, status);
+  const CalendarComponents result{calendar_->get(UCAL_EXTENDED_YEAR, status), calendar_->get(UCAL_MONTH, status) + 1,
+                                  calendar_->get(UCAL_DATE, status),          calendar_->get(UCAL_HOUR_OF_DAY, status),
+                                  calendar_->get(UCAL_MINUTE, status),        calendar_->get(UCAL_SECOND, status),
+                                  calendar_->get(UCAL_MILLISECOND, status)};
+  if (U_FAILURE(status)) return std::nullopt;
+  return result;
+}
+
 std::optional<Instant> DateCalendar::instant(const CalendarComponents& components) const {
   for (const qint64 value : {components.year, components.month, components.day, components.hour, components.minute,
                              components.second, components.millisecond}) {

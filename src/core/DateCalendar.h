@@ -50,6 +50,9 @@ class DateCalendar {
 
   std::optional<CalendarDay> day(Instant at) const;
 
+  // The wall-clock time of the instant in the zone.
+  std::optional<CalendarComponents> components(Instant at) const;
+
   // Nothing when the components name no instant the calendar can hold (values
   // beyond 32 bits, years far out of range).
   std::optional<Instant> instant(const CalendarComponents& components) const;

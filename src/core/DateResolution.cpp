@@ -13,8 +13,6 @@ namespace {
 constexpr double combinedConfidence = 0.82;
 constexpr double combinedAlternativeConfidence = 0.78;
 constexpr qsizetype maximumFollowerDistance = 180;  // UTF-16 code units between a date and its time
-constexpr Instant defaultDuration = 3600;
-constexpr Instant dayLength = 86400;
 constexpr Instant sameDayEndLimit = 64800;
 
 // The weights of a reading, in hundredths like the confidences. A date with a
@@ -145,11 +143,11 @@ Instant endForTime(const ChronoParseCandidate& time, Instant start, const DateCa
   if (end && holdsAny(end->certain, {u"hour", u"minute"}) && end->values.contains(QStringLiteral("hour"))) {
     if (const std::optional<Instant> sameDay = laterTimeOnStartDay(start, end->values, calendar)) return *sameDay;
   }
-  return start + defaultDuration;
+  return start + defaultEventDuration;
 }
 
 Instant endOf(const ChronoParseCandidate& candidate, Instant start, const DateCalendar& calendar) {
-  if (!candidate.endDate) return start + defaultDuration;
+  if (!candidate.endDate) return start + defaultEventDuration;
   const Instant end = *candidate.endDate;
   const std::optional<ChronoComponentSnapshot>& snapshot = candidate.endComponents;
   if (end - start <= sameDayEndLimit || !snapshot) return end;
@@ -171,7 +169,7 @@ bool isDayRange(const ChronoParseCandidate& candidate) {
 void spanWholeDays(DraftDate& reading, Instant first, Instant last, const DateCalendar& calendar) {
   reading.start = calendar.startOfDay(first).value_or(first);
   const Instant lastDay = calendar.startOfDay(last).value_or(last);
-  reading.end = calendar.addingDays(lastDay, 1).value_or(lastDay + dayLength);
+  reading.end = calendar.addingDays(lastDay, 1).value_or(lastDay + secondsPerDay);
   reading.allDay = true;
 }
 

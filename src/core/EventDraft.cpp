@@ -1,7 +1,6 @@
 #include "core/EventDraft.h"
 
 #include "core/TextRules.h"
-#include "core/TimeZones.h"
 
 namespace quorbel {
 
@@ -65,10 +64,10 @@ bool EventDraft::operator==(const EventDraft& other) const {
          alternatives == other.alternatives && sources == other.sources;
 }
 
-EventDraft blankDraft(const QString& notes) {
+EventDraft blankDraft(const QString& notes, const QString& timeZoneIdentifier) {
   EventDraft draft;
   draft.title = QString::fromUtf16(untitledEventTitle);
-  draft.timeZoneIdentifier = currentTimeZoneIdentifier();
+  draft.timeZoneIdentifier = timeZoneIdentifier;
   draft.notes = notes;
   return draft;
 }

@@ -73,7 +73,7 @@ struct EventDraft {
   bool operator==(const EventDraft& other) const;
 };
 
-// "Untitled Event" with no dates, in the system's current zone, with the given notes.
-EventDraft blankDraft(const QString& notes);
+// "Untitled Event" with no dates, in the given zone, with the given notes.
+EventDraft blankDraft(const QString& notes, const QString& timeZoneIdentifier);
 
 }  // namespace quorbel

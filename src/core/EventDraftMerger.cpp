@@ -1,6 +1,7 @@
 #include "core/EventDraftMerger.h"
 
 #include "core/CandidateRereading.h"
+#include "core/DateCalendar.h"
 #include "core/DateResolution.h"
 #include "core/EventLink.h"
 #include "core/EventLinkSelection.h"
@@ -9,50 +10,46 @@
 #include "core/TimeZones.h"
 #include "core/TitleSelection.h"
 
-#include <utility>
-
 namespace quorbel {
 
 namespace {
 
 constexpr float lowConfidenceThreshold = 0.65f;
 constexpr auto lowConfidenceNote = u"Low OCR confidence. Please review carefully.";
-constexpr Instant defaultDetectedDuration = 3600;
 
 // The detector's first date, when the date parser gave none.
 std::optional<DraftDate> detectedDraftDate(const QList<DetectedDate>& dates) {
   if (dates.isEmpty()) return std::nullopt;
   const DetectedDate& first = dates.first();
-  const Instant duration = first.duration > 0 ? first.duration : defaultDetectedDuration;
+  const Instant duration = first.duration > 0 ? first.duration : defaultEventDuration;
   return DraftDate{first.date, first.date + duration, false, first.text, FieldSource::dataDetector(first.text)};
 }
 
 }  // namespace
 
 EventDraftMerger::EventDraftMerger(ChronoParsing& chrono, const DataDetecting& detector,
-                                   const LocationExtracting& locations, DateCalendar calendar)
-    : chrono_(chrono), detector_(detector), locations_(locations), calendar_(std::move(calendar)) {}
+                                   const LocationExtracting& locations)
+    : chrono_(chrono), detector_(detector), locations_(locations) {}
 
 EventDraft EventDraftMerger::merge(const OCRDocument& document, Instant referenceDate,
                                    const QString& timeZoneIdentifier) {
   const QString& text = document.rawText;
-  if (trimmed(text).isEmpty()) return blankDraft(QString());
+  if (trimmed(text).isEmpty()) return blankDraft(QString(), timeZoneIdentifier);
 
   // Times are read in the zone the text names ("3pm Eastern Time"), and the
   // event stays in that zone; otherwise in the given one.
   const std::optional<QString> namedZone = namedTimeZone(text).and_then(
       [](const QString& zone) { return isKnownTimeZone(zone) ? std::optional(zone) : std::nullopt; });
   const QString& zone = namedZone ? *namedZone : timeZoneIdentifier;
-  const DateCalendar calendar = namedZone ? DateCalendar(zone) : calendar_;
+  const DateCalendar calendar(zone);
   QList<ChronoParseCandidate> candidates = chrono_.parse(text, referenceDate, zone);
   if (namedZone) candidates = readInNamedZone(std::move(candidates), calendar);
   if (writesDayFirst(zone)) candidates = readDayFirst(std::move(candidates), calendar);
-  const DataDetectionResult detected = detector_.detectDataItems(text, referenceDate);
+  const DataDetectionResult detected = detector_.detectDataItems(text, referenceDate, zone);
   const std::optional<LocationExtraction> location = locations_.extractLocation(text, detected.addresses);
   const std::optional<QUrl> link = selectEventLink(detected.links, text);
 
-  EventDraft draft = blankDraft(text);
-  if (namedZone) draft.timeZoneIdentifier = *namedZone;
+  EventDraft draft = blankDraft(text, zone);
 
   std::optional<DraftDate> date = resolveDate(candidates, calendar, {text, referenceDate});
   if (!date) date = detectedDraftDate(detected.dates);

@@ -2,7 +2,6 @@
 
 #include "core/ChronoParsing.h"
 #include "core/DataDetecting.h"
-#include "core/DateCalendar.h"
 #include "core/EventDraft.h"
 #include "core/LocationExtracting.h"
 #include "core/OCRDocument.h"
@@ -15,18 +14,16 @@ namespace quorbel {
 // Not safe for overlapping calls: the date parser keeps script state.
 class EventDraftMerger {
  public:
-  // The calendar does the date rules' arithmetic; its zone decides where days begin.
-  EventDraftMerger(ChronoParsing& chrono, const DataDetecting& detector, const LocationExtracting& locations,
-                   DateCalendar calendar);
+  EventDraftMerger(ChronoParsing& chrono, const DataDetecting& detector, const LocationExtracting& locations);
 
   // Never fails: a blank text gives the blank draft, and every rule has a fallback.
+  // Dates are read in the zone, which also decides where days begin.
   EventDraft merge(const OCRDocument& document, Instant referenceDate, const QString& timeZoneIdentifier);
 
  private:
   ChronoParsing& chrono_;
   const DataDetecting& detector_;
   const LocationExtracting& locations_;
-  DateCalendar calendar_;
 };
 
 }  // namespace quorbel

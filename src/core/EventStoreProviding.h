@@ -41,11 +41,13 @@ struct StoreEvent {
 };
 
 // Which events a query asks for: those overlapping the window, in the listed
-// calendars or, with no list, in all of them.
+// calendars or, with no list, in all of them. Stored times without a zone,
+// and dates, count in the query's zone.
 struct EventPredicate {
   Instant start = 0;
   Instant end = 0;
   std::optional<QList<StoreCalendar>> calendars;
+  QString timeZoneIdentifier;
 
   bool operator==(const EventPredicate&) const = default;
 };
@@ -60,8 +62,9 @@ class EventStoreProviding {
   virtual std::optional<StoreCalendar> defaultCalendarForNewEvents() const = 0;
   // Every event calendar, writable or not, in the store's order.
   virtual QList<StoreCalendar> eventCalendars() const = 0;
-  EventPredicate predicateForEvents(Instant start, Instant end, std::optional<QList<StoreCalendar>> calendars) const {
-    return {start, end, std::move(calendars)};
+  EventPredicate predicateForEvents(Instant start, Instant end, std::optional<QList<StoreCalendar>> calendars,
+                                    QString timeZoneIdentifier) const {
+    return {start, end, std::move(calendars), std::move(timeZoneIdentifier)};
   }
   virtual QList<StoreEvent> events(const EventPredicate& predicate) const = 0;
   // A new, empty event with the identifier the store will save it under.

@@ -6,4 +6,15 @@ namespace quorbel {
 // zone; the zone an instant is shown or saved in travels beside it.
 using Instant = double;
 
+inline constexpr int secondsPerHour = 3'600;
+inline constexpr int secondsPerDay = 86'400;  // of a day without a clock change
+
+// How long an event lasts when nothing says: an hour, or the whole day.
+inline constexpr Instant defaultEventDuration = secondsPerHour;
+
+// Where an event that states no end ends.
+constexpr Instant defaultEnd(Instant start, bool allDay) {
+  return start + (allDay ? secondsPerDay : defaultEventDuration);
+}
+
 }  // namespace quorbel

@@ -1,15 +1,17 @@
 #include "core/InternetDateTime.h"
 
+#include "core/DateCalendar.h"
+
 #include <QDate>
 #include <QDateTime>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace quorbel {
 
 namespace {
 
-constexpr qint64 secondsPerDay = 86400;
 constexpr qint64 unixEpochJulianDay = 2440588;
 
 // Reads `count` ASCII digits at `position`, or -1.
@@ -40,7 +42,26 @@ std::optional<int> zoneOffsetAt(const QString& text, qsizetype position) {
   return sign == u'-' ? -offset : offset;
 }
 
+QString padded(qint64 value, int width) { return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0')); }
+
+QString offsetText(int secondsEast) {
+  const int minutes = std::abs(secondsEast) / 60;
+  return QChar(secondsEast < 0 ? u'-' : u'+') + padded(minutes / 60, 2) + u':' + padded(minutes % 60, 2);
+}
+
 }  // namespace
+
+QString formatLocalDateTime(Instant instant, const QString& timeZoneIdentifier) {
+  const qint64 milliseconds = std::llround(instant * 1000);
+  const Instant exact = static_cast<Instant>(milliseconds) / 1000;
+  const DateCalendar calendar(timeZoneIdentifier);
+  const std::optional<CalendarComponents> local = calendar.components(exact);
+  if (!local) return QString();
+  QString text = padded(local->year, 4) + u'-' + padded(local->month, 2) + u'-' + padded(local->day, 2) + u'T' +
+                 padded(local->hour, 2) + u':' + padded(local->minute, 2) + u':' + padded(local->second, 2);
+  if (milliseconds % 1000 != 0) text += u'.' + padded(local->millisecond, 3);
+  return text + offsetText(calendar.secondsFromUtc(exact));
+}
 
 QString formatInternetDateTime(Instant instant) {
   const auto seconds = static_cast<qint64>(std::floor(instant));
@@ -76,7 +97,7 @@ std::optional<Instant> parseInternetDateTime(const QString& text) {
   if (!offset) return std::nullopt;
 
   const qint64 days = date.toJulianDay() - unixEpochJulianDay;
-  const qint64 seconds = days * secondsPerDay + hour * 3600 + minute * 60 + second - *offset;
+  const qint64 seconds = days * secondsPerDay + hour * secondsPerHour + minute * 60 + second - *offset;
   return static_cast<double>(seconds) + fraction;
 }
 

@@ -2,41 +2,27 @@
 
 #include <unicode/timezone.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <memory>
 
 namespace quorbel {
 
-QString currentTimeZoneIdentifier() {
+QString systemTimeZoneIdentifier() {
   std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createDefault());
   icu::UnicodeString id;
   zone->getID(id);
   return QString(reinterpret_cast<const QChar*>(id.getBuffer()), id.length());
 }
 
-namespace {
-
-// The named zone, or nothing when the name is unknown.
-std::unique_ptr<icu::TimeZone> knownZone(const QString& identifier) {
+bool isKnownTimeZone(const QString& identifier) {
+  if (identifier.isEmpty()) return false;
   const icu::UnicodeString id(reinterpret_cast<const char16_t*>(identifier.constData()),
                               static_cast<int32_t>(identifier.size()));
-  std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(id));
-  if (identifier.isEmpty() || *zone == icu::TimeZone::getUnknown()) return nullptr;
-  return zone;
+  const std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(id));
+  return *zone != icu::TimeZone::getUnknown();
 }
 
-}  // namespace
-
-bool isKnownTimeZone(const QString& identifier) { return knownZone(identifier) != nullptr; }
-
-bool makeCurrentTimeZone(const QString& identifier) {
-  std::unique_ptr<icu::TimeZone> zone = knownZone(identifier);
-  if (!zone) return false;
-  ::setenv("TZ", identifier.toUtf8().constData(), 1);
-  ::tzset();
-  icu::TimeZone::adoptDefault(zone.release());
-  return true;
+QString knownTimeZoneOrSystem(const QString& identifier) {
+  return isKnownTimeZone(identifier) ? identifier : systemTimeZoneIdentifier();
 }
 
 }  // namespace quorbel

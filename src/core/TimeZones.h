@@ -4,15 +4,14 @@
 
 namespace quorbel {
 
-// The IANA identifier of the process's current time zone.
-QString currentTimeZoneIdentifier();
+// The IANA identifier of the zone the system runs in. Nothing in Quorbel
+// changes it: a request's zone travels with the request.
+QString systemTimeZoneIdentifier();
 
 // True when the identifier names a time zone the system knows.
 bool isKnownTimeZone(const QString& identifier);
 
-// Makes the zone the process's current one for everything that reads it: ICU
-// calendars and formatters, the C library and Qt. False, and nothing changed,
-// when the identifier names no zone.
-bool makeCurrentTimeZone(const QString& identifier);
+// The identifier when the system knows it, else the system's zone.
+QString knownTimeZoneOrSystem(const QString& identifier);
 
 }  // namespace quorbel

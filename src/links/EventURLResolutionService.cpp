@@ -33,9 +33,13 @@ QFuture<EventDraft> EventURLResolutionService::resolveMeetingLink(EventDraft dra
   });
 }
 
-EventURLResolutionService makeEventURLResolutionService(const DataDetecting& detector) {
-  return EventURLResolutionService(std::make_shared<NetworkMeetingLinkResolver>(requestTimeoutSeconds), detector,
-                                   maximumCandidateCount);
+std::shared_ptr<const MeetingLinkResolving> networkMeetingLinkResolver() {
+  return std::make_shared<NetworkMeetingLinkResolver>(requestTimeoutSeconds);
+}
+
+EventURLResolutionService makeEventURLResolutionService(const DataDetecting& detector,
+                                                        std::shared_ptr<const MeetingLinkResolving> resolver) {
+  return EventURLResolutionService(std::move(resolver), detector, maximumCandidateCount);
 }
 
 }  // namespace quorbel

@@ -31,8 +31,12 @@ class EventURLResolutionService {
   int maximumCandidateCount_;
 };
 
-// The service the system uses: links are resolved over HTTP, connecting to
-// public addresses only, with 4 seconds per request and at most 5 candidates.
-EventURLResolutionService makeEventURLResolutionService(const DataDetecting& detector);
+// Links resolved over HTTP, connecting to public addresses only, with 4
+// seconds per request.
+std::shared_ptr<const MeetingLinkResolving> networkMeetingLinkResolver();
+
+// The service the system uses: at most 5 candidates, each resolved by the resolver.
+EventURLResolutionService makeEventURLResolutionService(const DataDetecting& detector,
+                                                        std::shared_ptr<const MeetingLinkResolving> resolver);
 
 }  // namespace quorbel

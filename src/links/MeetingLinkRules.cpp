@@ -52,8 +52,8 @@ QList<QUrl> meetingLinkCandidates(const EventDraft& draft, const QString& text, 
     candidates.append(link);
   };
   if (draft.url && isWebLink(draft.url->url())) add(draft.url->url());
-  // Only the links matter here, so the reference instant does not.
-  for (const QUrl& link : detector.detectDataItems(text, 0).links) {
+  // Only the links matter here, so the reference instant and zone do not.
+  for (const QUrl& link : detector.detectDataItems(text, 0, QStringLiteral("UTC")).links) {
     if (!isWebLink(link)) continue;
     if (isKnownMeetingLink(link) || embeddedMeetingLink(link) || isShortenedLink(link) ||
         containsAnyOf(linkContext(link, text), resolutionKeywords()))

@@ -33,8 +33,6 @@ class ChronoBridgeTest : public ::testing::Test {
 TEST_F(ChronoBridgeTest, LoadsTheBuiltBundle) {
   EXPECT_TRUE(bridge().loaded());
   EXPECT_EQ(bridge().lastError(), std::nullopt);
-  EXPECT_TRUE(sharedChronoBridge().loaded());
-  EXPECT_EQ(&sharedChronoBridge(), &sharedChronoBridge());
 }
 
 TEST_F(ChronoBridgeTest, WeekdayWithTimeIsThisWeeksComingDay) {
@@ -167,6 +165,24 @@ TEST_F(ChronoBridgeTest, IndexesCountUtf16CodeUnits) {
   EXPECT_EQ(candidates[0].index, 9);
   EXPECT_EQ(candidates[0].length, candidates[0].matchedText.size());
   EXPECT_EQ(candidates[0].startDate, berlin(2025, 3, 4, 17));
+}
+
+TEST_F(ChronoBridgeTest, ReadingsDependOnTheRequestsZoneNotTheProcesss) {
+  // Saturday noon wherever the request comes from: a bare weekday is that
+  // day, and a time already past is the next day's.
+  for (const char* name : {"UTC", "Asia/Kolkata", "America/Los_Angeles", "Pacific/Auckland"}) {
+    SCOPED_TRACE(name);
+    const QString requestZone = QString::fromLatin1(name);
+    const DateCalendar local(requestZone);
+    const Instant saturdayNoon = *local.instant({.year = 2025, .month = 3, .day = 1, .hour = 12});
+    const QList<ChronoParseCandidate> weekday =
+        bridge().parse(QStringLiteral("Piano on Saturday"), saturdayNoon, requestZone);
+    ASSERT_EQ(weekday.size(), 1);
+    EXPECT_EQ(weekday[0].startDate, local.instant({.year = 2025, .month = 3, .day = 1}));
+    const QList<ChronoParseCandidate> time = bridge().parse(QStringLiteral("Call at 9am"), saturdayNoon, requestZone);
+    ASSERT_EQ(time.size(), 1);
+    EXPECT_EQ(time[0].startDate, local.instant({.year = 2025, .month = 3, .day = 2, .hour = 9}));
+  }
 }
 
 TEST_F(ChronoBridgeTest, TextWithoutDatesGivesNothing) {

@@ -1,6 +1,5 @@
 #include "QtPrinters.h"
 #include "analysis/DataDetector.h"
-#include "core/TimeZones.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>
@@ -13,18 +12,16 @@ namespace {
 
 class DataDetectorTest : public testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(makeCurrentTimeZone(QStringLiteral("America/New_York"))); }
-  void TearDown() override { makeCurrentTimeZone(previousZone_); }
-
   static Instant local(const char* text, const char* zone = "America/New_York") {
     QDateTime time = QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate);
     time.setTimeZone(QTimeZone(zone));
     return static_cast<Instant>(time.toSecsSinceEpoch());
   }
 
-  DataDetectionResult detect(const QString& text) const { return detector_.detectDataItems(text, reference_); }
+  DataDetectionResult detect(const QString& text, const QString& zone = QStringLiteral("America/New_York")) const {
+    return detector_.detectDataItems(text, reference_, zone);
+  }
 
-  const QString previousZone_ = currentTimeZoneIdentifier();
   const DataDetector detector_;
   const Instant reference_ = local("2025-03-01T09:00:00");  // a Saturday
 };
@@ -46,11 +43,11 @@ TEST_F(DataDetectorTest, FindsEveryKindInOnePassInTextOrder) {
                                        QUrl(QStringLiteral("mailto:anna@example.com"))}));
 }
 
-TEST_F(DataDetectorTest, ReadsTimesInTheCurrentZone) {
+TEST_F(DataDetectorTest, ReadsTimesInTheGivenZone) {
   const QString text = QStringLiteral("2025-03-04 14:00");
   EXPECT_EQ(detect(text).dates.value(0).date, local("2025-03-04T14:00:00"));
-  ASSERT_TRUE(makeCurrentTimeZone(QStringLiteral("Europe/Berlin")));
-  EXPECT_EQ(detect(text).dates.value(0).date, local("2025-03-04T14:00:00", "Europe/Berlin"));
+  EXPECT_EQ(detect(text, QStringLiteral("Europe/Berlin")).dates.value(0).date,
+            local("2025-03-04T14:00:00", "Europe/Berlin"));
 }
 
 TEST_F(DataDetectorTest, ReadsRelativeDatesAgainstTheReference) {

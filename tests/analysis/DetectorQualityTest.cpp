@@ -53,8 +53,6 @@ struct Tally {
 };
 
 TEST(DetectorQualityTest, PrecisionAndRecallOnThePhraseTable) {
-  const QString previousZone = currentTimeZoneIdentifier();
-  ASSERT_TRUE(makeCurrentTimeZone(QString::fromLatin1(tableZone)));
   const Instant reference = localInstant(QStringLiteral("2025-03-01T09:00"));
 
   QFile table(QStringLiteral(QUORBEL_TEST_DATA_DIR "/detector_phrases.tsv"));
@@ -70,7 +68,7 @@ TEST(DetectorQualityTest, PrecisionAndRecallOnThePhraseTable) {
     QStringList columns = line.split(u'\t');
     for (QString& column : columns) column.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
     ++phrases;
-    const QStringList found = itemsOf(detector.detectDataItems(columns[1], reference));
+    const QStringList found = itemsOf(detector.detectDataItems(columns[1], reference, QString::fromLatin1(tableZone)));
     const QStringList expected = expectedItems(columns);
     for (const QString& item : found) {
       Tally& tally = tallies[item.section(u'|', 0, 0)];
@@ -89,7 +87,6 @@ TEST(DetectorQualityTest, PrecisionAndRecallOnThePhraseTable) {
       if (!found.contains(item)) std::printf("missed:     %s\n", qPrintable(item));
     }
   }
-  makeCurrentTimeZone(previousZone);
 
   Tally total;
   for (const auto& [kind, tally] : tallies) {

@@ -1,6 +1,7 @@
 #include "CalendarTestSupport.h"
 #include "calendar/CalendarService.h"
 #include "calendar/ICSExporter.h"
+#include "core/TimeZones.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -82,7 +83,7 @@ StoreEvent event(const QString& title, Instant start, Instant end) {
 }
 
 EventDraft draftAt(std::optional<Instant> start, std::optional<Instant> end = std::nullopt) {
-  EventDraft draft = blankDraft(QStringLiteral("notes"));
+  EventDraft draft = blankDraft(QStringLiteral("notes"), testing::berlin);
   draft.title = QStringLiteral("Review");
   draft.start = start;
   draft.end = end;
@@ -92,7 +93,6 @@ EventDraft draftAt(std::optional<Instant> start, std::optional<Instant> end = st
 class CalendarServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::useBerlinTime();
     ASSERT_TRUE(runtime.isValid());
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
   }
@@ -173,7 +173,8 @@ TEST_F(CalendarServiceTest, ConflictsAreEventsThatOverlapTheDraftNotThoseThatTou
   const auto found = service().conflicts(draftAt(ten), QStringLiteral("gone")).result();
   ASSERT_TRUE(found.has_value());
   ASSERT_EQ(store->predicates.size(), 1);
-  EXPECT_EQ(store->predicates[0], (EventPredicate{ten, ten + 3600, QList<StoreCalendar>{*store->defaultCalendar}}));
+  EXPECT_EQ(store->predicates[0],
+            (EventPredicate{ten, ten + 3600, QList<StoreCalendar>{*store->defaultCalendar}, testing::berlin}));
   ASSERT_EQ(found->size(), 3);
   EXPECT_EQ(found->at(0).title, QStringLiteral("Untitled event"));
   EXPECT_EQ(found->at(0).calendarTitle, QStringLiteral("Calendar"));
@@ -195,7 +196,8 @@ TEST_F(CalendarServiceTest, ConflictWindowsFollowTheDraftsLength) {
   // only an event running across the start is a conflict.
   auto found = service().conflicts(draftAt(start, start), QStringLiteral("work")).result();
   ASSERT_TRUE(found.has_value());
-  EXPECT_EQ(store->predicates.back(), (EventPredicate{start, start + 60, QList<StoreCalendar>{store->calendars}}));
+  EXPECT_EQ(store->predicates.back(),
+            (EventPredicate{start, start + 60, QList<StoreCalendar>{store->calendars}, testing::berlin}));
   ASSERT_EQ(found->size(), 1);
   EXPECT_EQ(found->at(0).title, QStringLiteral("around"));
 
@@ -205,7 +207,7 @@ TEST_F(CalendarServiceTest, ConflictWindowsFollowTheDraftsLength) {
   allDay.allDay = true;
   found = service().conflicts(allDay, std::nullopt).result();
   ASSERT_TRUE(found.has_value());
-  EXPECT_EQ(store->predicates.back(), (EventPredicate{start, start + 86'400, std::nullopt}));
+  EXPECT_EQ(store->predicates.back(), (EventPredicate{start, start + 86'400, std::nullopt, testing::berlin}));
   EXPECT_EQ(found->size(), 3);
 }
 
@@ -236,7 +238,7 @@ TEST_F(CalendarServiceTest, SaveIntoTheDefaultCalendarAsksOnlyForWriteOnlyAccess
   expected.title = QStringLiteral("Untitled Event");
   expected.start = march10At1400Berlin;
   expected.end = march10At1400Berlin + 3600;
-  expected.timeZoneIdentifier = QStringLiteral("Europe/Berlin");
+  expected.timeZoneIdentifier = systemTimeZoneIdentifier();  // an unknown zone falls back
   expected.location = QString();
   expected.url = draft.url->url();
   expected.notes = QStringLiteral("notes\n\nTeams meeting requested.");

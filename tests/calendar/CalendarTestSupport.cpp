@@ -1,7 +1,5 @@
 #include "CalendarTestSupport.h"
 
-#include "core/TimeZones.h"
-
 #include <QFile>
 #include <QRegularExpression>
 
@@ -11,8 +9,6 @@
 #include <memory>
 
 namespace quorbel::testing {
-
-void useBerlinTime() { ASSERT_TRUE(makeCurrentTimeZone(QStringLiteral("Europe/Berlin"))); }
 
 QString withStableStamps(const QString& icsText) {
   static const QRegularExpression uid(

@@ -14,9 +14,7 @@ inline constexpr Instant march10At1400Berlin = 1773147600;
 inline constexpr Instant march10MidnightBerlin = 1773097200;
 inline constexpr Instant march12MidnightBerlin = 1773270000;
 
-// Makes Europe/Berlin the current zone; every test in this folder calls it
-// first, since the shared day formatter keeps the zone it first saw.
-void useBerlinTime();
+inline const QString berlin = QStringLiteral("Europe/Berlin");
 
 // The text with the generated UID and DTSTAMP values replaced by fixed
 // markers, after checking that they have their fixed shapes.

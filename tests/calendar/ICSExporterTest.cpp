@@ -36,7 +36,7 @@ QString wrapped(std::initializer_list<const char*> eventLines) {
 }
 
 EventDraft draftAt(Instant start, const QString& title) {
-  EventDraft draft = blankDraft({});
+  EventDraft draft = blankDraft({}, testing::berlin);
   draft.title = title;
   draft.start = start;
   return draft;
@@ -45,7 +45,6 @@ EventDraft draftAt(Instant start, const QString& title) {
 class ICSExporterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::useBerlinTime();
     ASSERT_TRUE(runtime.isValid());
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
   }
@@ -83,6 +82,13 @@ TEST_F(ICSExporterTest, AllDayDraftSpansTheDayOfItsStart) {
   open.location = QStringLiteral("  ");
   EXPECT_EQ(withStableStamps(exporter.icsText(open, *open.start)),
             wrapped({"SUMMARY:   ", "DTSTART;VALUE=DATE:20260310", "DTEND;VALUE=DATE:20260311", "LOCATION:  "}));
+
+  // Days are counted in the draft's zone: Berlin's midnight is still the 9th in New York.
+  EventDraft elsewhere = draftAt(march10MidnightBerlin, QStringLiteral("Trip"));
+  elsewhere.allDay = true;
+  elsewhere.timeZoneIdentifier = QStringLiteral("America/New_York");
+  EXPECT_EQ(withStableStamps(exporter.icsText(elsewhere, *elsewhere.start)),
+            wrapped({"SUMMARY:Trip", "DTSTART;VALUE=DATE:20260309", "DTEND;VALUE=DATE:20260310"}));
 }
 
 TEST_F(ICSExporterTest, LongLinesFoldAtSeventyFiveUserPerceivedCharacters) {
@@ -167,7 +173,7 @@ TEST_F(ICSExporterTest, FileNamesFallBackAndKeepFortyEightCharacters) {
 }
 
 TEST_F(ICSExporterTest, MissingStartFailsBeforeTouchingTheDisk) {
-  const auto exported = exporter.exportDraft(blankDraft(QStringLiteral("notes")));
+  const auto exported = exporter.exportDraft(blankDraft(QStringLiteral("notes"), testing::berlin));
   ASSERT_FALSE(exported.has_value());
   EXPECT_EQ(exported.error(), ICSExportError(ICSError::missingStartDate));
   EXPECT_EQ(description(exported.error()), QStringLiteral("A start date is required before exporting an ICS file."));

@@ -19,7 +19,6 @@ using testing::march10At1400Berlin;
 class KhalInteropTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::useBerlinTime();
     ASSERT_TRUE(home.isValid());
     qputenv("XDG_DATA_HOME", home.dataHome().toUtf8());
     qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
@@ -39,7 +38,7 @@ class KhalInteropTest : public ::testing::Test {
 };
 
 TEST_F(KhalInteropTest, KhalListsWhatQuorbelSavesAtTheRightLocalTime) {
-  EventDraft berlin = blankDraft(QStringLiteral("Bring the slides"));
+  EventDraft berlin = blankDraft(QStringLiteral("Bring the slides"), testing::berlin);
   berlin.title = QStringLiteral("Planning, round 2");
   berlin.start = march10At1400Berlin;
   berlin.timeZoneIdentifier = QStringLiteral("Europe/Berlin");
@@ -72,7 +71,7 @@ TEST_F(KhalInteropTest, EventsKhalWritesAreFoundByTheConflictQuery) {
         QStringLiteral("weekly"), QStringLiteral("2026-02-24"), QStringLiteral("13:30"), QStringLiteral("14:15"),
         QStringLiteral("Standup")});
 
-  EventDraft draft = blankDraft({});
+  EventDraft draft = blankDraft({}, testing::berlin);
   draft.start = march10At1400Berlin;
   const auto found = service().conflicts(draft, QStringLiteral("personal")).result();
   ASSERT_TRUE(found.has_value()) << description(found.error()).toStdString();

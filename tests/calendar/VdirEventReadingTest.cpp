@@ -22,20 +22,15 @@ QByteArray calendarWith(const QString& eventLines) {
 // 2026, in minutes from its start.
 std::optional<QList<int>> minutesInTheHour(const QString& eventLines) {
   ExpansionBudget budget = ExpansionBudget::forQuery();
-  const auto events =
-      overlappingEvents(calendarWith(eventLines), shared, march10At1400Berlin, march10At1400Berlin + 3600, budget);
+  const auto events = overlappingEvents(calendarWith(eventLines), shared, march10At1400Berlin,
+                                        march10At1400Berlin + 3600, testing::berlin, budget);
   if (!events) return std::nullopt;
   QList<int> minutes;
   for (const StoreEvent& event : *events) minutes.append(static_cast<int>((*event.start - march10At1400Berlin) / 60));
   return minutes;
 }
 
-class VdirEventReadingTest : public ::testing::Test {
- protected:
-  void SetUp() override { testing::useBerlinTime(); }
-};
-
-TEST_F(VdirEventReadingTest, SeriesSinceLongAgoAreWalkedFromTheWindow) {
+TEST(VdirEventReadingTest, SeriesSinceLongAgoAreWalkedFromTheWindow) {
   const struct {
     const char* lines;
     QList<int> minutes;
@@ -63,7 +58,7 @@ TEST_F(VdirEventReadingTest, SeriesSinceLongAgoAreWalkedFromTheWindow) {
   }
 }
 
-TEST_F(VdirEventReadingTest, RulesBeyondTheBudgetLeaveTheFileOut) {
+TEST(VdirEventReadingTest, RulesBeyondTheBudgetLeaveTheFileOut) {
   // Each of these rules has 3,600 occurrences in the window itself.
   QString runaway = QStringLiteral("DTSTART:20260310T120000Z\r\nDURATION:PT1S\r\n");
   for (int rule = 0; rule < 200; ++rule) runaway += QStringLiteral("RRULE:FREQ=SECONDLY\r\n");
@@ -73,7 +68,7 @@ TEST_F(VdirEventReadingTest, RulesBeyondTheBudgetLeaveTheFileOut) {
       1800);
 }
 
-TEST_F(VdirEventReadingTest, TheBudgetIsSharedByTheQueryAndCappedPerFile) {
+TEST(VdirEventReadingTest, TheBudgetIsSharedByTheQueryAndCappedPerFile) {
   ExpansionBudget budget(5, 3, std::chrono::hours(1));
   EXPECT_TRUE(budget.take() && budget.take() && budget.take());
   EXPECT_FALSE(budget.take());

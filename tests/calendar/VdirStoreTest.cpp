@@ -34,10 +34,7 @@ ParsedCalendar parse(const QByteArray& text) { return {icalparser_parse_string(t
 
 class VdirStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    testing::useBerlinTime();
-    ASSERT_TRUE(home.isValid());
-  }
+  void SetUp() override { ASSERT_TRUE(home.isValid()); }
 
   QString root() const { return QDir(home.path()).filePath(QStringLiteral("calendars")); }
   QString at(const QString& relative) const { return QDir(root()).filePath(relative); }
@@ -56,7 +53,7 @@ class VdirStoreTest : public ::testing::Test {
   }
 
   QList<StoreEvent> eventsOn(Instant start, Instant end) const {
-    return store.events(store.predicateForEvents(start, end, std::nullopt));
+    return store.events(store.predicateForEvents(start, end, std::nullopt, testing::berlin));
   }
 
   QTemporaryDir home;
@@ -259,8 +256,8 @@ TEST_F(VdirStoreTest, QueriesReadOnlyTheCalendarsAsked) {
             "VCALENDAR\n");
   const QList<StoreCalendar> calendars = store.eventCalendars();
   ASSERT_EQ(calendars.size(), 2);
-  const QList<StoreEvent> found =
-      store.events(store.predicateForEvents(march10At1400Berlin, march10At1400Berlin + 60, QList{calendars[1]}));
+  const QList<StoreEvent> found = store.events(
+      store.predicateForEvents(march10At1400Berlin, march10At1400Berlin + 60, QList{calendars[1]}, testing::berlin));
   ASSERT_EQ(found.size(), 1);
   EXPECT_EQ(found[0].identifier, QStringLiteral("y"));
   EXPECT_EQ(eventsOn(march10At1400Berlin, march10At1400Berlin + 60).size(), 2);

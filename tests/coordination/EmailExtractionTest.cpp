@@ -1,8 +1,8 @@
+#include "ScriptedRecognizer.h"
+#include "analysis/DataDetector.h"
 #include "coordination/EmailExtraction.h"
-#include "coordination/ExtractionServices.h"
+#include "coordination/ExtractionEngine.h"
 #include "core/DateCalendar.h"
-#include "core/TimeZones.h"
-#include "input/OCRService.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -30,22 +30,7 @@ QByteArray pngOfWidth(int width) {
   return data;
 }
 
-// Answers with the prepared results in turn and notes the width of each image
-// it was asked to read, so the order of the requests shows.
-class ScriptedRecognizer final : public TextRecognizing {
- public:
-  explicit ScriptedRecognizer(QList<OCRResult> results) : results_(std::move(results)) {}
-
-  QFuture<OCRResult> recognizeText(const QImage& image) override {
-    widthsRead.append(image.width());
-    return QtFuture::makeReadyFuture(results_.takeFirst());
-  }
-
-  QList<int> widthsRead;
-
- private:
-  QList<OCRResult> results_;
-};
+using testing::ScriptedRecognizer;
 
 EmailImageAttachment attachment(QByteArray data) { return {std::nullopt, u"image/png"_s, std::move(data)}; }
 
@@ -58,7 +43,7 @@ TEST(EmailExtractionTest, AttachmentTextsKeepTheirOrderAndSkipWhatGivesNoText) {
   };
   EXPECT_EQ(recognizeAttachmentTexts(attachments, recognizer), (QStringList{u"Board meeting"_s, u"Room 4"_s}));
   // The undecodable attachment never reaches recognition, whatever its declared type.
-  EXPECT_EQ(recognizer.widthsRead, (QList<int>{11, 12, 13, 14}));
+  EXPECT_EQ(recognizer.widthsRead(), (QList<int>{11, 12, 13, 14}));
 }
 
 TEST(EmailExtractionTest, SubjectReplacesAGreetingTitleOnly) {
@@ -80,7 +65,7 @@ TEST(EmailExtractionTest, SubjectReplacesAGreetingTitleOnly) {
     EmailMessage message;
     message.subject = c.subject;
     message.bodyText = u"Hi team,"_s;  // the probe looks at the subject alone
-    EventDraft draft = blankDraft({});
+    EventDraft draft = blankDraft({}, u"UTC"_s);
     draft.title = c.mergedTitle;
     draft.sources[EventField::title] = FieldSource::heuristic(u"prominent line"_s, c.mergedTitle);
     applySubjectTitleRule(draft, message);
@@ -92,13 +77,21 @@ TEST(EmailExtractionTest, SubjectReplacesAGreetingTitleOnly) {
 }
 
 TEST(EmailExtractionTest, MessageAndAttachmentTextsAreMergedThenTheSubjectRuleApplies) {
-  EventDraftMerger merger = makeEventDraftMerger();
-  EmailMessage message = parseEmailFile(
-      "From: Ann <ann@example.com>\r\nSubject: Fwd: Sync 3pm\r\n\r\nHi team,\r\n\r\nsee the card below.\r\n",
-      u"/mail/ignored name.eml"_s);
-  ScriptedRecognizer recognizer({documentFromText(u"Tuesday, March 4, 2025 at 3:00 PM\n"_s)});
-  message.imageAttachments = {attachment(pngOfWidth(20))};
-  const Extraction extraction = extractFromEmail(message, recognizer, {merger, reference});
+  const QByteArray png = pngOfWidth(20);
+  const QByteArray bytes =
+      "From: Ann <ann@example.com>\r\nSubject: Fwd: Sync 3pm\r\nMIME-Version: 1.0\r\n"
+      "Content-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\nContent-Type: text/plain\r\n\r\n"
+      "Hi team,\r\n\r\nsee the card below.\r\n--b\r\nContent-Type: image/png\r\n"
+      "Content-Transfer-Encoding: base64\r\n\r\n" +
+      png.toBase64() + "\r\n--b--\r\n";
+  auto recognizer = std::make_shared<ScriptedRecognizer>(
+      QList<OCRResult>{documentFromText(u"Tuesday, March 4, 2025 at 3:00 PM\n"_s)});
+  ExtractionEngine engine(networkMeetingLinkResolver(), recognizer);
+  const ExtractionOutcome outcome =
+      engine.extract({EmailSource{bytes, u"/mail/ignored name.eml"_s}, reference, u"UTC"_s, false}).result();
+  ASSERT_TRUE(outcome.has_value());
+  const Extraction& extraction = *outcome;
+  EXPECT_EQ(recognizer->widthsRead(), QList<int>{20});
   EXPECT_EQ(extraction.draft.title, u"Sync 3pm"_s);
   EXPECT_EQ(extraction.draft.sources.at(EventField::title), FieldSource::heuristic(u"email subject"_s, u"Sync 3pm"_s));
   // The date is only in the picture; the subject's "3pm" has no date.
@@ -107,32 +100,39 @@ TEST(EmailExtractionTest, MessageAndAttachmentTextsAreMergedThenTheSubjectRuleAp
       std::ranges::find(alternatives, u"Tuesday, March 4, 2025 at 3:00 PM"_s, &ParseAlternative::label);
   ASSERT_NE(fromPicture, alternatives.end());
   EXPECT_EQ(extraction.draft.start, fromPicture->start);
-  EXPECT_EQ(extraction.document, documentFromText(message.eventSourceText({u"Tuesday, March 4, 2025 at 3:00 PM"_s})));
+  ASSERT_TRUE(extraction.message.has_value());
+  EXPECT_EQ(extraction.message->subject, u"Fwd: Sync 3pm"_s);
+  EXPECT_EQ(extraction.document,
+            documentFromText(extraction.message->eventSourceText({u"Tuesday, March 4, 2025 at 3:00 PM"_s})));
   EXPECT_TRUE(extraction.draft.notes.endsWith(u"Image text:\nTuesday, March 4, 2025 at 3:00 PM"_s));
 }
 
 TEST(EmailExtractionTest, FileNameWithoutExtensionStandsInForAMissingSubject) {
-  EXPECT_EQ(parseEmailFile("From: Ann <ann@example.com>\n\nLunch?\n", u"/mail/Lunch plan.v2.eml"_s).subject,
+  const DataDetector detector;
+  EXPECT_EQ(parseEmailFile("From: Ann <ann@example.com>\n\nLunch?\n", u"/mail/Lunch plan.v2.eml"_s, detector).subject,
             u"Lunch plan.v2"_s);
-  EXPECT_EQ(parseEmailFile("Subject: Given\n\nLunch?\n", u"/mail/Lunch plan.eml"_s).subject, u"Given"_s);
+  EXPECT_EQ(parseEmailFile("Subject: Given\n\nLunch?\n", u"/mail/Lunch plan.eml"_s, detector).subject, u"Given"_s);
 }
 
-// A wall-clock time in the process's zone, where the merger reads the text.
+// The engine over a recognizer that is never asked, reading in UTC.
+Extraction extractEmail(const QByteArray& bytes) {
+  ExtractionEngine engine(networkMeetingLinkResolver(), std::make_shared<ScriptedRecognizer>(QList<OCRResult>{}));
+  return engine.extract({EmailSource{bytes, u"invite.eml"_s}, reference, u"UTC"_s, false})
+      .result()
+      .value_or(Extraction{});
+}
+
 Instant local(int year, int month, int day, int hour, int minute = 0) {
-  return *DateCalendar(currentTimeZoneIdentifier()).instant({year, month, day, hour, minute});
+  return *DateCalendar(u"UTC"_s).instant({year, month, day, hour, minute});
 }
 
 TEST(EmailExtractionTest, CalendarPartStatesTheEventOverTheText) {
-  EventDraftMerger merger = makeEventDraftMerger();
-  const EmailMessage message = parseEmailFile(
+  const Extraction extraction = extractEmail(
       "Subject: Invitation: Design review @ Thu Mar 12\r\nContent-Type: multipart/mixed; boundary=b\r\n\r\n"
       "--b\r\nContent-Type: text/plain\r\n\r\nHi all, see you tomorrow at 9 in the lobby.\r\n"
       "--b\r\nContent-Type: text/calendar; method=CANCEL\r\n\r\nBEGIN:VCALENDAR\r\nMETHOD:CANCEL\r\n"
       "BEGIN:VEVENT\r\nSUMMARY:Design review\r\nDTSTART;TZID=W. Europe Standard Time:20260312T100000\r\n"
-      "DTEND;TZID=W. Europe Standard Time:20260312T110000\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n--b--\r\n",
-      u"invite.eml"_s);
-  ScriptedRecognizer recognizer({});
-  const Extraction extraction = extractFromEmail(message, recognizer, {merger, reference});
+      "DTEND;TZID=W. Europe Standard Time:20260312T110000\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n--b--\r\n");
   const EventDraft& draft = extraction.draft;
   EXPECT_EQ(draft.title, u"Design review"_s);
   EXPECT_EQ(draft.start, 1773306000);  // 2026-03-12T09:00:00Z
@@ -143,12 +143,8 @@ TEST(EmailExtractionTest, CalendarPartStatesTheEventOverTheText) {
 }
 
 TEST(EmailExtractionTest, RelativeDatesCountFromWhenTheMessageWasSent) {
-  EventDraftMerger merger = makeEventDraftMerger();
-  ScriptedRecognizer recognizer({});
-  const auto startOf = [&](const QByteArray& date) {
-    const EmailMessage message =
-        parseEmailFile("Subject: Coffee\r\nDate: " + date + "\r\n\r\nCoffee tomorrow at 10am?\r\n", u"x.eml"_s);
-    return extractFromEmail(message, recognizer, {merger, reference}).draft.start;
+  const auto startOf = [](const QByteArray& date) {
+    return extractEmail("Subject: Coffee\r\nDate: " + date + "\r\n\r\nCoffee tomorrow at 10am?\r\n").draft.start;
   };
   EXPECT_EQ(startOf("Wed, 26 Feb 2025 16:00:00 +0000"), local(2025, 2, 27, 10));
   // A date in the future is not believed; the message counts from now.
@@ -156,15 +152,11 @@ TEST(EmailExtractionTest, RelativeDatesCountFromWhenTheMessageWasSent) {
 }
 
 TEST(EmailExtractionTest, QuotedHistoryGivesOnlyWhatTheReplyLacks) {
-  EventDraftMerger merger = makeEventDraftMerger();
-  ScriptedRecognizer recognizer({});
-  const auto draftOf = [&](const QByteArray& newText) {
-    const EmailMessage message =
-        parseEmailFile("Subject: Re: Budget review\r\n\r\n" + newText +
-                           "\r\n\r\nOn Fri, Feb 28, 2025 at 9:00 AM Bob <bob@example.com> wrote:\r\n"
-                           "> Budget review on Tuesday, March 4 at 10:00 in Room 5.\r\n",
-                       u"x.eml"_s);
-    return extractFromEmail(message, recognizer, {merger, reference}).draft;
+  const auto draftOf = [](const QByteArray& newText) {
+    return extractEmail("Subject: Re: Budget review\r\n\r\n" + newText +
+                        "\r\n\r\nOn Fri, Feb 28, 2025 at 9:00 AM Bob <bob@example.com> wrote:\r\n"
+                        "> Budget review on Tuesday, March 4 at 10:00 in Room 5.\r\n")
+        .draft;
   };
   const EventDraft agreed = draftOf("Works for me.");
   EXPECT_EQ(agreed.start, local(2025, 3, 4, 10));
@@ -180,17 +172,18 @@ QByteArray pdfFixture(const char* name) {
 
 // A scanned ticket has no text layer: its page is recognised by the real engine.
 TEST(PdfExtractionTest, ScannedTicketIsRecognisedAndLockedOnesAreRefused) {
-  EventDraftMerger merger = makeEventDraftMerger();
-  OCRService recognizer;
-  const auto extraction = extractFromPdf(pdfFixture("scanned_ticket.pdf"), recognizer, {merger, reference});
+  ExtractionEngine engine;
+  const auto extraction =
+      engine.extract({DocumentSource{pdfFixture("scanned_ticket.pdf")}, reference, u"UTC"_s, false}).result();
   ASSERT_TRUE(extraction);
   EXPECT_TRUE(extraction->draft.notes.contains(u"Riverside Jazz Night\nSaturday, March 21, 2026"_s))
       << extraction->draft.notes.toStdString();
   ASSERT_TRUE(extraction->draft.start);
   EXPECT_GE(*extraction->draft.start, local(2026, 3, 21, 0));
   EXPECT_LT(*extraction->draft.start, local(2026, 3, 22, 0));
-  EXPECT_EQ(extractFromPdf(pdfFixture("encrypted_ticket.pdf"), recognizer, {merger, reference}).error(),
-            PdfError::encrypted);
+  EXPECT_EQ(
+      engine.extract({DocumentSource{pdfFixture("encrypted_ticket.pdf")}, reference, u"UTC"_s, false}).result().error(),
+      ExtractionError(PdfError::encrypted));
 }
 
 }  // namespace

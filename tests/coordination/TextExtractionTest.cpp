@@ -1,6 +1,4 @@
-#include "coordination/Extraction.h"
-#include "coordination/ExtractionServices.h"
-#include "core/TimeZones.h"
+#include "coordination/ExtractionEngine.h"
 
 #include <QFile>
 
@@ -14,25 +12,20 @@ constexpr Instant reference = 1740830400;  // 2025-03-01T12:00:00Z, a Saturday
 // The real analysers, reading in Los Angeles time.
 class TextExtractionTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    previousZone = new QString(currentTimeZoneIdentifier());
-    makeCurrentTimeZone(QStringLiteral("America/Los_Angeles"));
-    merger = new EventDraftMerger(makeEventDraftMerger());
-  }
-  static void TearDownTestSuite() {
-    delete merger;
-    makeCurrentTimeZone(*previousZone);
-    delete previousZone;
+  static void SetUpTestSuite() { engine = new ExtractionEngine; }
+  static void TearDownTestSuite() { delete engine; }
+
+  static Extraction extract(const QString& text, bool resolveMeetingLinks = false) {
+    const ExtractionOutcome outcome =
+        engine->extract({TextSource{text}, reference, QStringLiteral("America/Los_Angeles"), resolveMeetingLinks})
+            .result();
+    return outcome.value_or(Extraction{});
   }
 
-  static Extraction extract(const QString& text) { return extractFromText(text, {*merger, reference}); }
-
-  static QString* previousZone;
-  static EventDraftMerger* merger;
+  static ExtractionEngine* engine;
 };
 
-QString* TextExtractionTest::previousZone = nullptr;
-EventDraftMerger* TextExtractionTest::merger = nullptr;
+ExtractionEngine* TextExtractionTest::engine = nullptr;
 
 constexpr Instant marchFourthTenAm = 1741111200;  // 2025-03-04T10:00:00-08:00
 
@@ -92,7 +85,7 @@ TEST_F(TextExtractionTest, WrappedMeetingLinkIsResolvedUnlessOffline) {
   const QString text = u"Design sync\nFriday 3pm\nJoin: "_qs + wrapped + u"\n"_qs;
   EXPECT_EQ(extract(text).draft.url, QUrl(wrapped));
   // The link carries its target, so no request is made.
-  const EventDraft resolved = extractFromText(text, {*merger, reference, &sharedEventURLResolutionService()}).draft;
+  const EventDraft resolved = extract(text, true).draft;
   EXPECT_EQ(resolved.url, QUrl(u"https://zoom.us/j/555"_qs));
   EXPECT_EQ(resolved.sources.at(EventField::url),
             FieldSource::heuristic(u"resolved meeting link"_qs, wrapped + u" -> https://zoom.us/j/555"_qs));

@@ -11,6 +11,8 @@ TEST(DateCalendarTest, ReadsComponentsInItsZone) {
   const DateCalendar kolkata(QStringLiteral("Asia/Kolkata"));
   EXPECT_EQ(kolkata.secondsFromUtc(march3At143005), 19800);
   EXPECT_EQ(kolkata.day(march3At143005 + 10 * 3600), (CalendarDay{2025, 3, 4}));
+  EXPECT_EQ(kolkata.components(march3At143005 + 0.25),
+            (CalendarComponents{.year = 2025, .month = 3, .day = 3, .hour = 20, .second = 5, .millisecond = 250}));
   EXPECT_EQ(kolkata.instant({.year = 2025, .month = 3, .day = 3, .hour = 20, .second = 5}), march3At143005);
   EXPECT_EQ(kolkata.instant({.year = 2025, .month = 3, .day = 3, .hour = 20, .millisecond = 250}),
             march3At143005 - 5 + 0.25);

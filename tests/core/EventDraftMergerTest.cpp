@@ -1,7 +1,5 @@
 #include "core/EventDraftMerger.h"
 
-#include "core/TimeZones.h"
-
 #include <gtest/gtest.h>
 
 namespace quorbel {
@@ -27,10 +25,12 @@ class FakeDetector final : public DataDetecting {
   DataDetectionResult result;
   mutable QStringList texts;
   mutable Instant referenceDate = 0;
+  mutable QString timeZone;
 
-  DataDetectionResult detectDataItems(const QString& text, Instant reference) const override {
+  DataDetectionResult detectDataItems(const QString& text, Instant reference, const QString& zone) const override {
     texts.append(text);
     referenceDate = reference;
+    timeZone = zone;
     return result;
   }
 };
@@ -62,19 +62,13 @@ ChronoParseCandidate fridayAtThreeCandidate(qsizetype index) {
 
 class EventDraftMergerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previousZone = currentTimeZoneIdentifier();
-    ASSERT_TRUE(makeCurrentTimeZone(QStringLiteral("UTC")));
-  }
-  void TearDown() override { makeCurrentTimeZone(previousZone); }
-
   EventDraft merge(const OCRDocument& document) {
-    EventDraftMerger merger(chrono, detector, locations, DateCalendar(QStringLiteral("UTC")));
-    return merger.merge(document, reference, QStringLiteral("UTC"));
+    EventDraftMerger merger(chrono, detector, locations);
+    return merger.merge(document, reference, zone);
   }
   EventDraft merge(const QString& text) { return merge(documentFromText(text)); }
 
-  QString previousZone;
+  QString zone = QStringLiteral("UTC");
   FakeChrono chrono;
   FakeDetector detector;
   FakeLocations locations;
@@ -83,21 +77,23 @@ class EventDraftMergerTest : public ::testing::Test {
 TEST_F(EventDraftMergerTest, BlankTextGivesTheBlankDraftWithoutAskingAnyAnalyser) {
   OCRDocument document = documentFromText(u" \n\t\r\n "_qs);
   document.averageConfidence = 0.2f;
-  EXPECT_EQ(merge(document), blankDraft(QString()));
+  EXPECT_EQ(merge(document), blankDraft(QString(), u"UTC"_qs));
   EXPECT_TRUE(chrono.texts.isEmpty());
   EXPECT_TRUE(detector.texts.isEmpty());
   EXPECT_TRUE(locations.addresses.isEmpty());
 }
 
-TEST_F(EventDraftMergerTest, AnalysersSeeTheUntrimmedTextAndTheReferenceDate) {
+TEST_F(EventDraftMergerTest, AnalysersSeeTheUntrimmedTextTheReferenceDateAndTheZone) {
   const QString text = u"\n  Lunch at noon  \n"_qs;
   detector.result.addresses = {u"1 Main Street, Springfield"_qs};
-  merge(text);
+  zone = u"Asia/Kolkata"_qs;
+  EXPECT_EQ(merge(text).timeZoneIdentifier, zone);
   EXPECT_EQ(chrono.texts, QStringList{text});
   EXPECT_EQ(chrono.referenceDate, reference);
-  EXPECT_EQ(chrono.timeZone, u"UTC"_qs);
+  EXPECT_EQ(chrono.timeZone, zone);
   EXPECT_EQ(detector.texts, QStringList{text});
   EXPECT_EQ(detector.referenceDate, reference);
+  EXPECT_EQ(detector.timeZone, zone);
   EXPECT_EQ(locations.addresses, QList<QStringList>{detector.result.addresses});
 }
 

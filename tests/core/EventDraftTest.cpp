@@ -1,21 +1,19 @@
 #include "core/EventDraft.h"
-#include "core/TimeZones.h"
 
 #include <gtest/gtest.h>
 
 namespace quorbel {
 namespace {
 
-TEST(EventDraftTest, BlankDraftHasFixedDefaultsAndTheCurrentZone) {
-  ASSERT_TRUE(makeCurrentTimeZone(QStringLiteral("Europe/Berlin")));
-  const EventDraft draft = blankDraft(QStringLiteral("notes"));
+TEST(EventDraftTest, BlankDraftHasFixedDefaultsAndTheGivenZone) {
+  const EventDraft draft = blankDraft(QStringLiteral("notes"), QStringLiteral("Europe/Berlin"));
   EXPECT_EQ(draft.title, QStringLiteral("Untitled Event"));
   EXPECT_FALSE(draft.hasStart());
   EXPECT_FALSE(draft.end.has_value());
   EXPECT_EQ(draft.timeZoneIdentifier, QStringLiteral("Europe/Berlin"));
   EXPECT_EQ(draft.notes, QStringLiteral("notes"));
   EXPECT_TRUE(draft.sources.empty());
-  EXPECT_EQ(draft, blankDraft(QStringLiteral("notes")));
+  EXPECT_EQ(draft, blankDraft(QStringLiteral("notes"), QStringLiteral("Europe/Berlin")));
 }
 
 TEST(EventDraftTest, NotesForExportAddsTheMeetingRequestOnce) {
@@ -31,7 +29,7 @@ TEST(EventDraftTest, NotesForExportAddsTheMeetingRequestOnce) {
       {true, QStringLiteral(" \n\t "), QStringLiteral("Teams meeting requested.")},
   };
   for (const Case& c : cases) {
-    EventDraft draft = blankDraft(c.notes);
+    EventDraft draft = blankDraft(c.notes, QStringLiteral("UTC"));
     draft.createTeamsMeeting = c.teams;
     EXPECT_EQ(draft.notesForExport(), c.expected) << c.notes.toStdString();
     draft.notes = draft.notesForExport();
@@ -40,7 +38,7 @@ TEST(EventDraftTest, NotesForExportAddsTheMeetingRequestOnce) {
 }
 
 TEST(EventDraftTest, EqualityComparesAlternativesByIdentityAndSourcesAsMaps) {
-  EventDraft a = blankDraft({});
+  EventDraft a = blankDraft({}, QStringLiteral("UTC"));
   const ParseAlternative alternative{QUuid::createUuid(),
                                      QStringLiteral("Friday"),
                                      100,
@@ -53,11 +51,11 @@ TEST(EventDraftTest, EqualityComparesAlternativesByIdentityAndSourcesAsMaps) {
   b.alternatives[0].id = QUuid::createUuid();
   EXPECT_NE(a, b);
 
-  EventDraft first = blankDraft({});
+  EventDraft first = blankDraft({}, QStringLiteral("UTC"));
   first.sources.emplace(EventField::title,
                         FieldSource::heuristic(QStringLiteral("prominent line"), QStringLiteral("T")));
   first.sources.emplace(EventField::start, FieldSource::dataDetector(QStringLiteral("x")));
-  EventDraft second = blankDraft({});
+  EventDraft second = blankDraft({}, QStringLiteral("UTC"));
   second.sources.emplace(EventField::start, FieldSource::dataDetector(QStringLiteral("x")));
   second.sources.emplace(EventField::title,
                          FieldSource::heuristic(QStringLiteral("prominent line"), QStringLiteral("T")));

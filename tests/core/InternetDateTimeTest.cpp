@@ -15,6 +15,26 @@ TEST(InternetDateTimeTest, FormatsUtcWholeSeconds) {
   EXPECT_EQ(formatInternetDateTime(-0.5), QStringLiteral("1969-12-31T23:59:59Z"));
 }
 
+TEST(InternetDateTimeTest, FormatsLocalTimesWithTheZonesOffsetThere) {
+  struct Case {
+    Instant instant;
+    const char* zone;
+    const char* expected;
+  };
+  const QList<Case> cases = {
+      {march3At143005, "America/Los_Angeles", "2025-03-03T06:30:05-08:00"},
+      {march3At143005, "Asia/Kolkata", "2025-03-03T20:00:05+05:30"},
+      {march3At143005, "America/St_Johns", "2025-03-03T11:00:05-03:30"},
+      {march3At143005 + 120 * 86'400, "Europe/Berlin", "2025-07-01T16:30:05+02:00"},  // summer time
+      {march3At143005 + 0.25, "UTC", "2025-03-03T14:30:05.250+00:00"},
+      {march3At143005 + 0.0004, "UTC", "2025-03-03T14:30:05+00:00"},  // rounds to the millisecond
+      {march3At143005, "No/Such_Zone", "2025-03-03T14:30:05+00:00"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(formatLocalDateTime(c.instant, QString::fromLatin1(c.zone)), QString::fromLatin1(c.expected)) << c.zone;
+  }
+}
+
 TEST(InternetDateTimeTest, ParsesWithAndWithoutFractionButOnlyWithAZone) {
   struct Case {
     const char* text;

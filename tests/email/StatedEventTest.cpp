@@ -15,7 +15,7 @@ namespace {
 Instant at(const char* internetDateTime) { return *parseInternetDateTime(QString::fromLatin1(internetDateTime)); }
 
 EventDraft textDraft() {
-  EventDraft draft = blankDraft(u"the message"_s);
+  EventDraft draft = blankDraft(u"the message"_s, u"UTC"_s);
   draft.timeZoneIdentifier = u"America/New_York"_s;
   draft.title = u"Hi all"_s;
   draft.start = at("2026-03-10T14:00:00Z");

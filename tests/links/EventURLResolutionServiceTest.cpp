@@ -38,7 +38,7 @@ class TableResolver final : public MeetingLinkResolving {
 const DataDetector detector;
 
 EventDraft draftWithUrl(std::optional<QUrl> url) {
-  EventDraft draft = blankDraft(QStringLiteral("notes"));
+  EventDraft draft = blankDraft(QStringLiteral("notes"), QStringLiteral("UTC"));
   draft.url = std::move(url);
   return draft;
 }
@@ -140,7 +140,7 @@ TEST(EventURLResolutionServiceTest, ShippedServiceConnectsToNoLoopbackServer) {
   server.route("/invite", redirectTo("/room/zoom.us/j/3"));
   const QString invite = QString::fromStdString(server.url("/invite"));
   const EventDraft draft = draftWithUrl(QUrl(invite));
-  EXPECT_EQ(makeEventURLResolutionService(detector)
+  EXPECT_EQ(makeEventURLResolutionService(detector, networkMeetingLinkResolver())
                 .resolveMeetingLink(draft, documentFromText(QStringLiteral("Join meeting: ") + invite))
                 .result(),
             draft);

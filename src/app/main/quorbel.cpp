@@ -7,33 +7,35 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include <cstring>
-
 namespace {
 
 struct Command {
-  const char* name;
+  const quorbel::CommandSummary& summary;
   int (*run)(const QStringList& arguments);  // the arguments after the name; returns the exit status
-  const char* usage;
 };
 
+// Every command, in the order the help lists them.
 const Command commands[] = {
-    {"extract", quorbel::runExtractCommand, quorbel::extractUsage},
-    {"calendars", quorbel::runCalendarsCommand, quorbel::calendarsUsage},
-    {"add", quorbel::runAddCommand, quorbel::addUsage},
-    {"conflicts", quorbel::runConflictsCommand, quorbel::conflictsUsage},
+    {quorbel::extractCommandSummary, quorbel::runExtractCommand},
+    {quorbel::calendarsCommandSummary, quorbel::runCalendarsCommand},
+    {quorbel::addCommandSummary, quorbel::runAddCommand},
+    {quorbel::conflictsCommandSummary, quorbel::runConflictsCommand},
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  QCoreApplication::setApplicationName(QStringLiteral("quorbel"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(QUORBEL_VERSION));
   for (const Command& command : commands) {
-    if (argc < 2 || std::strcmp(argv[1], command.name) != 0) continue;
+    if (argc < 2 || QString::fromLocal8Bit(argv[1]) != command.summary.name) continue;
     const QCoreApplication application(argc, argv);
     return command.run(QCoreApplication::arguments().mid(2));
   }
   // Anything else starts the tray application or hands a request to it.
   QStringList usages;
-  for (const Command& command : commands) usages << QString::fromUtf8(command.usage);
+  for (const Command& command : commands) {
+    usages << (command.summary.name + u' ' + command.summary.synopsis).trimmed();
+  }
   return quorbel::runApplicationCommand(argc, argv, usages);
 }

@@ -1,0 +1,157 @@
+#include "coordination/ExtractionEngine.h"
+
+#include "analysis/ChronoBridge.h"
+#include "analysis/LocationExtractor.h"
+#include "analysis/NameTagger.h"
+#include "coordination/EmailExtraction.h"
+#include "coordination/ImageExtraction.h"
+#include "core/ApplicationData.h"
+#include "core/TimeZones.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <utility>
+
+namespace quorbel {
+
+// The analysers that keep script state, made on the worker at the first request.
+class ExtractionEngine::Analysers {
+ public:
+  explicit Analysers(const DataDetector& detector)
+      : chrono_(applicationDataDirectory()), locations_(tagger_), merger_(chrono_, detector, locations_) {}
+
+  EventDraftMerger& merger() { return merger_; }
+
+ private:
+  ChronoBridge chrono_;
+  NameTagger tagger_;
+  LocationExtractor locations_;
+  EventDraftMerger merger_;
+};
+
+// An e-mail as read off the worker: the message and its attachments' texts.
+struct ExtractionEngine::EmailRead {
+  EmailMessage message;
+  QStringList imageTexts;
+  QStringList documentTexts;
+};
+
+namespace {
+
+// What a flow gives on the worker: the extraction, and the text its meeting
+// link is looked for in (empty: none is looked for).
+struct Merged {
+  Extraction extraction;
+  QString linkText;
+};
+
+}  // namespace
+
+ExtractionEngine::ExtractionEngine(std::shared_ptr<const MeetingLinkResolving> resolver,
+                                   std::shared_ptr<TextRecognizing> recognizer)
+    : meetingLinks_(makeEventURLResolutionService(detector_, std::move(resolver))), recognizer_(std::move(recognizer)) {
+  worker_.setMaxThreadCount(1);
+  worker_.setExpiryTimeout(-1);  // the script contexts stay with their thread
+}
+
+ExtractionEngine::~ExtractionEngine() {
+  {
+    std::unique_lock lock(pendingMutex_);
+    allLeftWorker_.wait(lock, [this] { return pending_ == 0; });
+  }
+  // Not through a future: waiting on one may run the task on this thread.
+  worker_.start([this] { analysers_.reset(); });
+  worker_.waitForDone();
+}
+
+QFuture<ExtractionOutcome> ExtractionEngine::extract(ExtractionRequest request) {
+  {
+    const std::lock_guard lock(pendingMutex_);
+    ++pending_;
+  }
+  return std::visit([&](const auto& source) { return start(source, request); }, request.source).unwrap();
+}
+
+QFuture<QFuture<ExtractionOutcome>> ExtractionEngine::start(const TextSource& source,
+                                                            const ExtractionRequest& request) {
+  return QtConcurrent::run(&worker_, [this, request, text = source.text] {
+    return finishOnWorker(request, [&](const ExtractionContext& context) {
+      return Merged{extractFromText(text, context), analysedText(text)};
+    });
+  });
+}
+
+QFuture<QFuture<ExtractionOutcome>> ExtractionEngine::start(const ImageSource& source,
+                                                            const ExtractionRequest& request) {
+  return recognizer_->recognizeText(source.image).then(&worker_, [this, request](const OCRResult& recognition) {
+    return finishOnWorker(request, [&](const ExtractionContext& context) {
+      // A failed recognition has no link to resolve.
+      return Merged{extractFromRecognition(recognition, context), recognition ? recognition->rawText : QString()};
+    });
+  });
+}
+
+QFuture<QFuture<ExtractionOutcome>> ExtractionEngine::start(const EmailSource& source,
+                                                            const ExtractionRequest& request) {
+  // Parsing and attachment recognition need no script, so they stay off the worker.
+  return QtConcurrent::run([this, source] {
+           EmailMessage message = parseEmailFile(source.bytes, source.fileName, detector_);
+           QStringList imageTexts = recognizeAttachmentTexts(message.imageAttachments, *recognizer_);
+           QStringList documentTexts = readDocumentTexts(message.pdfAttachments, *recognizer_);
+           return EmailRead{std::move(message), std::move(imageTexts), std::move(documentTexts)};
+         })
+      .then(&worker_, [this, request](const EmailRead& email) {
+        return finishOnWorker(request, [&](const ExtractionContext& context) {
+          return Merged{extractFromEmail(email.message, email.imageTexts, email.documentTexts, context),
+                        analysedText(email.message.eventSourceText(email.imageTexts, email.documentTexts))};
+        });
+      });
+}
+
+QFuture<QFuture<ExtractionOutcome>> ExtractionEngine::start(const DocumentSource& source,
+                                                            const ExtractionRequest& request) {
+  // The text layer and page recognition need no script either.
+  return QtConcurrent::run([this, source] { return readPdfText(source.bytes, *recognizer_); })
+      .then(&worker_, [this, request](const std::expected<QString, PdfError>& text) {
+        if (!text) {
+          requestLeftWorker();
+          return QtFuture::makeReadyFuture(ExtractionOutcome(std::unexpected(text.error())));
+        }
+        return finishOnWorker(request, [&](const ExtractionContext& context) {
+          return Merged{extractFromText(*text, context), analysedText(*text)};
+        });
+      });
+}
+
+template <typename Flow>
+QFuture<ExtractionOutcome> ExtractionEngine::finishOnWorker(const ExtractionRequest& request, Flow flow) {
+  if (!isKnownTimeZone(request.timeZoneIdentifier)) {
+    requestLeftWorker();
+    return QtFuture::makeReadyFuture(ExtractionOutcome(std::unexpected(UnknownTimeZone{})));
+  }
+  Merged merged = flow(ExtractionContext{analysers().merger(), request.referenceDate, request.timeZoneIdentifier});
+  if (!request.resolveMeetingLinks || merged.linkText.isEmpty()) {
+    requestLeftWorker();
+    return QtFuture::makeReadyFuture(ExtractionOutcome(std::move(merged.extraction)));
+  }
+  // Candidates are chosen here; the probes run on the global pool.
+  QFuture<EventDraft> resolving =
+      meetingLinks_.resolveMeetingLink(merged.extraction.draft, documentFromText(merged.linkText));
+  requestLeftWorker();
+  return resolving.then([extraction = std::move(merged.extraction)](EventDraft draft) mutable {
+    extraction.draft = std::move(draft);
+    return ExtractionOutcome(std::move(extraction));
+  });
+}
+
+ExtractionEngine::Analysers& ExtractionEngine::analysers() {
+  if (!analysers_) analysers_ = std::make_unique<Analysers>(detector_);
+  return *analysers_;
+}
+
+void ExtractionEngine::requestLeftWorker() {
+  const std::lock_guard lock(pendingMutex_);
+  if (--pending_ == 0) allLeftWorker_.notify_all();
+}
+
+}  // namespace quorbel
