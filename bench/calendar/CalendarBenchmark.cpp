@@ -2,7 +2,6 @@
 #include "calendar/ICSExporter.h"
 #include "calendar/VdirStore.h"
 #include "core/AtomicFile.h"
-#include "core/TimeZones.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,7 +66,7 @@ struct Fixture {
   std::unique_ptr<CalendarService> service;
 
   Fixture() {
-    if (!makeCurrentTimeZone(QStringLiteral("Europe/Berlin")) || !home.isValid()) std::abort();
+    if (!home.isValid()) std::abort();
     const QString root = QDir(home.path()).filePath(QStringLiteral("calendars"));
     store = std::make_shared<VdirStore>(root);
     // The first access makes "personal"; "scratch" comes after it.
@@ -108,10 +107,9 @@ Fixture& fixture() {
 }
 
 EventDraft meeting() {
-  EventDraft draft = blankDraft({});
+  EventDraft draft = blankDraft({}, QStringLiteral("Europe/Berlin"));
   draft.title = QStringLiteral("Planning");
   draft.start = march10At1400Berlin;
-  draft.timeZoneIdentifier = QStringLiteral("Europe/Berlin");
   return draft;
 }
 

@@ -8,6 +8,7 @@
 #include "calendar/CalendarService.h"
 #include "calendar/ICSExporter.h"
 #include "calendar/VdirStore.h"
+#include "core/TimeZones.h"
 #include "review/EventReviewViewModel.h"
 
 #include <QApplication>
@@ -62,7 +63,7 @@ Store& store() {
 }
 
 EventDraft draftOn(Instant start) {
-  EventDraft draft = blankDraft(QStringLiteral("Team sync\nTuesday 9:00"));
+  EventDraft draft = blankDraft(QStringLiteral("Team sync\nTuesday 9:00"), systemTimeZoneIdentifier());
   draft.title = QStringLiteral("Team sync");
   draft.start = start;
   draft.end = start + 3600;

@@ -56,7 +56,8 @@ std::optional<QList<StoreEvent>> VdirEventCache::overlapping(const QString& path
     if (entry.recurring) {
       entry.text = *text;
     } else {
-      std::optional<QList<StoreEvent>> events = overlappingEvents(*text, calendar, spanStart, spanEnd, localZone, budget);
+      std::optional<QList<StoreEvent>> events =
+          overlappingEvents(*text, calendar, spanStart, spanEnd, localZone, budget);
       if (!events) return std::nullopt;
       entry.events = std::move(*events);
     }

@@ -11,8 +11,6 @@ namespace quorbel {
 
 namespace {
 
-constexpr Instant secondsPerDay = 86'400;
-
 struct ComponentDeleter {
   void operator()(icalcomponent* component) const { icalcomponent_free(component); }
 };

@@ -8,10 +8,6 @@ namespace quorbel {
 
 namespace {
 
-// What the draft takes when an event states no end, as the date rules do.
-constexpr Instant defaultEventLength = 3600;
-constexpr Instant defaultAllDayLength = 86'400;
-
 std::optional<Instant> wallClockInstant(QDate date, QTime time, const QString& timeZoneIdentifier) {
   if (!date.isValid()) return std::nullopt;
   return DateCalendar(timeZoneIdentifier)
@@ -55,8 +51,8 @@ void applyStatedEvent(EventDraft& draft, const StatedEvent& event) {
     const bool allDay = std::holds_alternative<WholeDay>(*event.start);
     std::optional<Instant> end = event.end ? instantOf(*event.end, zone) : std::nullopt;
     if (!end || *end <= *start) {
-      end = allDay ? DateCalendar(zone).addingDays(*start, 1).value_or(*start + defaultAllDayLength)
-                   : *start + defaultEventLength;
+      end = allDay ? DateCalendar(zone).addingDays(*start, 1).value_or(defaultEnd(*start, true))
+                   : defaultEnd(*start, false);
     }
     draft.start = start;
     draft.end = end;

@@ -1,5 +1,6 @@
 #include "review/CalendarPreviewPanel.h"
 
+#include "core/TimeZones.h"
 #include "review/CalendarSwatchDot.h"
 #include "review/EventReviewViewModel.h"
 #include "review/ReviewFormatting.h"
@@ -112,7 +113,7 @@ void CalendarPreviewPanel::refresh() {
                                                      : QStringLiteral("No conflicts found for this slot."));
   }
   status_->setVisible(!listed);
-  const QString zone = knownZoneOrSystem(viewModel_.draft().timeZoneIdentifier);
+  const QString zone = knownTimeZoneOrSystem(viewModel_.draft().timeZoneIdentifier);
   if (conflicts != shownConflicts_ || zone != shownZone_) {
     while (QLayoutItem* item = conflictRows_->takeAt(0)) {
       delete item->widget();

@@ -1,6 +1,7 @@
 #include "review/DateTimeTextFields.h"
 
 #include "core/TextRules.h"
+#include "core/TimeZones.h"
 #include "review/DateTimeTextReading.h"
 #include "review/ReviewFormatting.h"
 
@@ -37,7 +38,7 @@ DateTimeTextFields::DateTimeTextFields(const QString& accessibilityIdentifier, b
       timeField_(
           typedField(QStringLiteral("Time"), accessibilityIdentifier + QStringLiteral("Time"), timeFieldWidth, this)),
       showsFallbackWhenNil_(showsFallbackWhenNil),
-      timeZone_(knownZoneOrSystem(QString())) {
+      timeZone_(knownTimeZoneOrSystem(QString())) {
   setObjectName(accessibilityIdentifier);
   setAccessibleName(accessibilityIdentifier);
   auto* row = new QHBoxLayout(this);
@@ -62,7 +63,7 @@ void DateTimeTextFields::showEvent(QShowEvent* event) {
 
 void DateTimeTextFields::setState(std::optional<Instant> value, Instant fallbackDate, bool allDay,
                                   const QString& timeZone) {
-  const QString zone = knownZoneOrSystem(timeZone);
+  const QString zone = knownTimeZoneOrSystem(timeZone);
   const bool valueChanged = value_ != value;
   const bool fallbackChanged = fallbackDate_ != fallbackDate;
   const bool allDayChanged = allDay_ != allDay;

@@ -50,7 +50,7 @@ std::optional<CalendarDay> parseTypedDate(const QString& text, const QString& zo
   QString tight = withTightSeparators(trimmed(text));
   static const IcuRegex monthAndDay = *IcuRegex::compile(QStringLiteral("^\\d{1,2}/\\d{1,2}$"));
   if (monthAndDay.contains(tight)) {
-    const std::optional<WallClock> today = wallClock(now, currentTimeZoneIdentifier());
+    const std::optional<WallClock> today = wallClock(now, systemTimeZoneIdentifier());
     if (!today) return std::nullopt;
     tight += QLatin1Char('/') + QString::number(today->year);
   }
@@ -80,7 +80,8 @@ std::optional<Instant> readTypedInstant(const QString& dateText, const QString& 
     if (!typed) return std::nullopt;
     time = *typed;
   }
-  return DateCalendar(knownZoneOrSystem(zone)).instant({day->year, day->month, day->day, time.hour, time.minute, 0});
+  return DateCalendar(knownTimeZoneOrSystem(zone))
+      .instant({day->year, day->month, day->day, time.hour, time.minute, 0});
 }
 
 }  // namespace quorbel

@@ -1,5 +1,6 @@
 #include "review/EventCard.h"
 
+#include "core/TimeZones.h"
 #include "review/CalendarSwatchDot.h"
 #include "review/DateTimeTextFields.h"
 #include "review/EventReviewViewModel.h"
@@ -25,8 +26,6 @@ namespace {
 
 constexpr int labelColumnWidth = 88;
 constexpr int tileSize = 44;
-constexpr Instant secondsPerDay = 86'400;
-constexpr Instant secondsPerHour = 3'600;
 
 // The calendar symbol on its faint square tile.
 class SymbolTile : public QLabel {
@@ -207,8 +206,8 @@ void EventCard::showState() {
     const QSignalBlocker quiet(teamsMeetingToggle_);
     teamsMeetingToggle_->setChecked(draft.createTeamsMeeting);
   }
-  const QString zone = knownZoneOrSystem(draft.timeZoneIdentifier);
-  const Instant endFallback = draft.start.value_or(defaultStartDate_) + (draft.allDay ? secondsPerDay : secondsPerHour);
+  const QString zone = knownTimeZoneOrSystem(draft.timeZoneIdentifier);
+  const Instant endFallback = defaultEnd(draft.start.value_or(defaultStartDate_), draft.allDay);
   startPicker_->setState(draft.start, defaultStartDate_, draft.allDay, zone);
   endPicker_->setState(viewModel_.draft().end, endFallback, viewModel_.draft().allDay, zone);
   refreshCalendarPicker();

@@ -38,7 +38,7 @@ Instant nextHalfHour(Instant after) {
   const QTime time = local.time();
   // Minute 30 of this hour, or minute 0 of the next; hour 24 is the next midnight.
   const QDateTime next = time.minute() < 30 ? QDateTime(local.date(), QTime(time.hour(), 30))
-                                            : QDateTime(local.date(), QTime(time.hour(), 0)).addSecs(3600);
+                                            : QDateTime(local.date(), QTime(time.hour(), 0)).addSecs(secondsPerHour);
   return next.isValid() ? static_cast<Instant>(next.toSecsSinceEpoch()) : after;
 }
 

@@ -13,11 +13,6 @@ namespace quorbel {
 
 namespace {
 
-constexpr Instant secondsPerDay = 86'400;
-constexpr Instant secondsPerHour = 3'600;
-
-Instant defaultLength(bool allDay) { return allDay ? secondsPerDay : secondsPerHour; }
-
 template <typename... Handlers>
 struct Overloaded : Handlers... {
   using Handlers::operator()...;
@@ -75,7 +70,7 @@ QString EventReviewViewModel::timeSummary() const {
   const TimeStyle time = draft_.allDay ? TimeStyle::none : TimeStyle::shortTime;
   const QString start = formatWithStyle(*draft_.start, DateStyle::medium, time, draft_.timeZoneIdentifier);
   if (draft_.allDay) return start;
-  const Instant end = draft_.end.value_or(*draft_.start + secondsPerHour);
+  const Instant end = draft_.end.value_or(defaultEnd(*draft_.start, false));
   return start + QStringLiteral(" to ") + formatWithStyle(end, DateStyle::medium, time, draft_.timeZoneIdentifier);
 }
 
@@ -191,7 +186,7 @@ void EventReviewViewModel::setTimeZoneIdentifier(const QString& identifier) {
 
 void EventReviewViewModel::setAllDay(bool allDay) {
   draft_.allDay = allDay;
-  if (draft_.start) draft_.end = *draft_.start + defaultLength(allDay);
+  if (draft_.start) draft_.end = defaultEnd(*draft_.start, allDay);
   markEdited(EventField::allDay);
   refreshConflicts();
 }
@@ -203,7 +198,7 @@ void EventReviewViewModel::setCreateTeamsMeeting(bool create) {
 
 void EventReviewViewModel::setStart(std::optional<Instant> start) {
   draft_.start = start;
-  if (start && draft_.end && *draft_.end <= *start) draft_.end = *start + defaultLength(draft_.allDay);
+  if (start && draft_.end && *draft_.end <= *start) draft_.end = defaultEnd(*start, draft_.allDay);
   markEdited(EventField::start);
   refreshConflicts();
 }

@@ -27,7 +27,7 @@ constexpr double millisecondsPerSecond = 1000.0;
 // A Gregorian calendar in the zone, attached to the format so that the format
 // reads and writes wall-clock time there.
 void useGregorianIn(icu::DateFormat& format, const QString& zone) {
-  std::unique_ptr<icu::TimeZone> timeZone(icu::TimeZone::createTimeZone(toIcu(knownZoneOrSystem(zone))));
+  std::unique_ptr<icu::TimeZone> timeZone(icu::TimeZone::createTimeZone(toIcu(knownTimeZoneOrSystem(zone))));
   UErrorCode status = U_ZERO_ERROR;
   auto calendar = std::make_unique<icu::GregorianCalendar>(*timeZone, icu::Locale::getDefault(), status);
   if (U_SUCCESS(status)) format.adoptCalendar(calendar.release());
@@ -35,10 +35,6 @@ void useGregorianIn(icu::DateFormat& format, const QString& zone) {
 }
 
 }  // namespace
-
-QString knownZoneOrSystem(const QString& identifier) {
-  return isKnownTimeZone(identifier) ? identifier : currentTimeZoneIdentifier();
-}
 
 QString formatWithPattern(Instant instant, const QString& pattern, const QString& zone) {
   UErrorCode status = U_ZERO_ERROR;
@@ -77,7 +73,7 @@ std::optional<Instant> parseWithPattern(const QString& text, const QString& patt
 }
 
 std::optional<WallClock> wallClock(Instant instant, const QString& zone) {
-  std::unique_ptr<icu::TimeZone> timeZone(icu::TimeZone::createTimeZone(toIcu(knownZoneOrSystem(zone))));
+  std::unique_ptr<icu::TimeZone> timeZone(icu::TimeZone::createTimeZone(toIcu(knownTimeZoneOrSystem(zone))));
   UErrorCode status = U_ZERO_ERROR;
   icu::GregorianCalendar calendar(*timeZone, icu::Locale::getDefault(), status);
   calendar.setTime(instant * millisecondsPerSecond, status);
@@ -89,7 +85,7 @@ std::optional<WallClock> wallClock(Instant instant, const QString& zone) {
 }
 
 int zoneOffsetSeconds(const QString& zone, Instant at) {
-  std::unique_ptr<icu::TimeZone> timeZone(icu::TimeZone::createTimeZone(toIcu(knownZoneOrSystem(zone))));
+  std::unique_ptr<icu::TimeZone> timeZone(icu::TimeZone::createTimeZone(toIcu(knownTimeZoneOrSystem(zone))));
   int32_t raw = 0;
   int32_t daylight = 0;
   UErrorCode status = U_ZERO_ERROR;

@@ -14,9 +14,6 @@ namespace quorbel {
 enum class DateStyle { none, medium };
 enum class TimeStyle { none, shortTime };
 
-// The zone identifier when the system knows it, otherwise the system's own.
-QString knownZoneOrSystem(const QString& identifier);
-
 QString formatWithPattern(Instant instant, const QString& pattern, const QString& zone);
 QString formatWithStyle(Instant instant, DateStyle date, TimeStyle time, const QString& zone);
 

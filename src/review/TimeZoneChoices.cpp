@@ -18,7 +18,6 @@ const QStringList fixedZones = {
     QStringLiteral("Europe/London"),       QStringLiteral("Europe/Berlin"),   QStringLiteral("Asia/Tokyo"),
 };
 const QString referenceZone = QStringLiteral("America/New_York");
-constexpr Instant defaultDuration = 3'600;
 
 QString friendlyName(const QString& zone, const QString& systemZone) {
   if (zone == systemZone) return localizedZoneName(zone).value_or(zone);
@@ -46,7 +45,7 @@ QString timeZoneLabel(const QString& zone, Instant now) {
 QList<TimeZoneChoice> timeZoneChoices(const QString& draftZone, Instant now) {
   QList<TimeZoneChoice> choices;
   QSet<QString> seen;
-  for (const QString& candidate : QStringList{draftZone, currentTimeZoneIdentifier()} + fixedZones) {
+  for (const QString& candidate : QStringList{draftZone, systemTimeZoneIdentifier()} + fixedZones) {
     if (seen.contains(candidate)) continue;
     seen.insert(candidate);
     if (!isKnownTimeZone(candidate)) continue;
@@ -58,9 +57,9 @@ QList<TimeZoneChoice> timeZoneChoices(const QString& draftZone, Instant now) {
 QList<TimeZonePreviewRow> timeZonePreviewRows(const EventDraft& draft) {
   if (!draft.start || draft.allDay) return {};
   const Instant start = *draft.start;
-  const Instant end = draft.end.value_or(start + defaultDuration);
-  const QString systemZone = currentTimeZoneIdentifier();
-  const QString eventZone = knownZoneOrSystem(draft.timeZoneIdentifier);
+  const Instant end = draft.end.value_or(defaultEnd(start, false));
+  const QString systemZone = systemTimeZoneIdentifier();
+  const QString eventZone = knownTimeZoneOrSystem(draft.timeZoneIdentifier);
   const QString otherZone = eventZone == systemZone ? referenceZone : eventZone;
   return {
       {QStringLiteral("location.north.fill"), QStringLiteral("System time zone"), friendlyName(systemZone, systemZone),

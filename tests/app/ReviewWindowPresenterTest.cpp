@@ -4,6 +4,7 @@
 #include "calendar/ICSExporter.h"
 #include "calendar/VdirStore.h"
 #include "calendar/XdgOpener.h"
+#include "core/TimeZones.h"
 #include "review/EventReviewViewModel.h"
 
 #include <QApplication>
@@ -51,7 +52,7 @@ TEST(ReviewWindowPlacement, CentredAndKeptInsideWithAMargin) {
 }
 
 std::unique_ptr<EventReviewViewModel> reviewOf(const QString& title, const QString& calendars) {
-  EventDraft draft = blankDraft(QString());
+  EventDraft draft = blankDraft(QString(), systemTimeZoneIdentifier());
   draft.title = title;
   auto service = std::make_shared<CalendarService>(std::make_shared<VdirStore>(calendars),
                                                    std::make_shared<ICSExporter>(), std::make_shared<XdgOpener>());

@@ -58,8 +58,8 @@ class ProcessingCoordinatorTest : public ::testing::Test {
   }
 
   RecordingSurface surface;
-  FixedRecognizer recognizer;
-  ProcessingCoordinator coordinator{surface, recognizer};
+  ExtractionEngine engine{networkMeetingLinkResolver(), std::make_shared<FixedRecognizer>()};
+  ProcessingCoordinator coordinator{surface, engine};
   QTemporaryDir files;
 };
 

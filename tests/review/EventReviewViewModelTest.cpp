@@ -18,7 +18,7 @@ constexpr Instant hour = 3600;
 constexpr Instant day = 86400;
 
 EventDraft timedDraft() {
-  EventDraft draft = blankDraft(QStringLiteral("notes"));
+  EventDraft draft = blankDraft(QStringLiteral("notes"), QStringLiteral("Europe/Berlin"));
   draft.title = QStringLiteral("Planning");
   draft.start = march10At1000Berlin;
   draft.end = march10At1000Berlin + hour;

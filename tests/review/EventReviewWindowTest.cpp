@@ -61,7 +61,7 @@ class TemporaryDesktop {
 };
 
 EventDraft draftWithAlternative() {
-  EventDraft draft = blankDraft(QStringLiteral("Planning at 10"));
+  EventDraft draft = blankDraft(QStringLiteral("Planning at 10"), QStringLiteral("Europe/Berlin"));
   draft.title = QStringLiteral("Planning");
   draft.start = march10At1000Berlin;
   draft.end = march10At1000Berlin + 3600;
@@ -142,8 +142,8 @@ TEST(EventReviewWindow, EditsInTheWindowReachTheSavedEvent) {
   const QStringList files = personal.entryList({QStringLiteral("*.ics")}, QDir::Files);
   ASSERT_EQ(files.size(), 1);
   VdirStore reader(VdirStore::defaultRoot());
-  const QList<StoreEvent> stored =
-      reader.events(reader.predicateForEvents(march14At1400Berlin - 60, march14At1400Berlin + 60, std::nullopt));
+  const QList<StoreEvent> stored = reader.events(reader.predicateForEvents(
+      march14At1400Berlin - 60, march14At1400Berlin + 60, std::nullopt, QStringLiteral("Asia/Tokyo")));
   ASSERT_EQ(stored.size(), 1);
   EXPECT_EQ(stored[0].title, QStringLiteral("Planning"));
   EXPECT_EQ(stored[0].start, march14At1400Berlin);

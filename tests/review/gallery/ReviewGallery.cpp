@@ -11,6 +11,7 @@
 #include "app/SourcePreviewRenderer.h"
 #include "calendar/CalendarService.h"
 #include "calendar/ICSExporter.h"
+#include "core/TimeZones.h"
 #include "review/EventReviewViewModel.h"
 
 #include <QApplication>
@@ -73,7 +74,7 @@ class NoOpening final : public WorkspaceOpening {
 };
 
 EventDraft meetingDraft(const QString& notes) {
-  EventDraft draft = blankDraft(notes);
+  EventDraft draft = blankDraft(notes, systemTimeZoneIdentifier());
   draft.title = QStringLiteral("Quarterly planning");
   draft.location = QStringLiteral("Harbor Conference Center, Room 4");
   draft.start = march12At1400NewYork;
