@@ -4,7 +4,7 @@
 #include "app/Alerts.h"
 #include "app/ApplicationService.h"
 #include "app/MenuBarController.h"
-#include "app/SourcePreviewRenderer.h"
+#include "app/ReviewPicture.h"
 #include "app/UserCalendars.h"
 #include "review/EventReviewViewModel.h"
 
@@ -15,28 +15,6 @@
 #include <QImageReader>
 
 namespace quorbel {
-
-namespace {
-
-// The picture of a text or an e-mail, as the review window shows it.
-constexpr QSize previewSize(720, 360);
-
-QImage pictureOf(const SourcePicture& picture) {
-  return std::visit(
-      [](const auto& source) -> QImage {
-        using Source = std::decay_t<decltype(source)>;
-        if constexpr (std::is_same_v<Source, QImage>) {
-          return source;
-        } else if constexpr (std::is_same_v<Source, TextPreview>) {
-          return renderTextPreview(source.title, std::nullopt, source.body, previewSize);
-        } else {
-          return renderEmailPreview(source.subject, source.from, source.sentDate, source.body, previewSize);
-        }
-      },
-      picture);
-}
-
-}  // namespace
 
 AppDelegate::AppDelegate() : coordinator(*this, engine) {}
 
@@ -92,8 +70,8 @@ std::optional<QString> AppDelegate::chooseImageFile() {
 
 void AppDelegate::presentReview(const ReviewRequest& request) {
   if (!calendarService) calendarService = std::make_shared<const CalendarService>(userCalendarService());
-  presenter.present(std::make_unique<EventReviewViewModel>(pictureOf(request.picture), request.document, request.draft,
-                                                           calendarService));
+  presenter.present(std::make_unique<EventReviewViewModel>(reviewPicture(request.picture), request.document,
+                                                           request.draft, calendarService));
 }
 
 }  // namespace quorbel

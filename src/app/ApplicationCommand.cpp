@@ -3,30 +3,18 @@
 #include "app/AppDelegate.h"
 #include "app/ApplicationClient.h"
 #include "app/ApplicationIcon.h"
+#include "app/GraphicalSession.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
 
-#include <xcb/xcb.h>
-
 #include <cstdio>
 
 namespace quorbel {
 
 namespace {
-
-// Whether a window system is there to show the tray on. Qt would abort
-// without one; we rather say so in a line.
-bool hasGraphicalSession() {
-  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return true;
-  if (qEnvironmentVariableIsEmpty("DISPLAY")) return false;
-  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-  const bool answers = xcb_connection_has_error(connection) == 0;
-  xcb_disconnect(connection);
-  return answers;
-}
 
 int fail(const QString& message, int status) {
   std::fprintf(stderr, "quorbel: %s\n", qPrintable(message));

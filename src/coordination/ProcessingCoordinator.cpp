@@ -26,9 +26,7 @@ void ProcessingCoordinator::processSelectedText(const QString& text) {
                       QStringLiteral("Select event text, then choose Send to Quorbel again."));
     return;
   }
-  extractThenPresent(TextSource{trimmed}, [trimmed](const Extraction&) {
-    return SourcePicture(TextPreview{QStringLiteral("Selected Text"), trimmed});
-  });
+  extractThenPresent(TextSource{trimmed});
 }
 
 void ProcessingCoordinator::processCapturedSelection(
@@ -83,9 +81,7 @@ void ProcessingCoordinator::openFile(const QString& path) {
   processImage(*image);
 }
 
-void ProcessingCoordinator::processImage(const QImage& image) {
-  extractThenPresent(ImageSource{image}, [image](const Extraction&) { return SourcePicture(image); });
-}
+void ProcessingCoordinator::processImage(const QImage& image) { extractThenPresent(ImageSource{image}); }
 
 void ProcessingCoordinator::processEmailFile(const QString& path) {
   QFile file(path);
@@ -94,19 +90,16 @@ void ProcessingCoordinator::processEmailFile(const QString& path) {
                       QStringLiteral("Quorbel could not read %1: %2").arg(file.fileName(), file.errorString()));
     return;
   }
-  extractThenPresent(EmailSource{file.readAll(), path}, [](const Extraction& extraction) {
-    const EmailMessage message = extraction.message.value_or(EmailMessage());
-    return SourcePicture(EmailPreview{message.cleanedSubject(), message.from, message.sentDate, message.bodyText});
-  });
+  extractThenPresent(EmailSource{file.readAll(), path});
 }
 
-void ProcessingCoordinator::extractThenPresent(ExtractionSource source,
-                                               std::function<SourcePicture(const Extraction&)> picture) {
+void ProcessingCoordinator::extractThenPresent(const ExtractionSource& source) {
   ++pending;
-  engine.extract({std::move(source), currentInstant(), systemTimeZoneIdentifier()})
-      .then(this, [this, picture = std::move(picture)](const ExtractionOutcome& outcome) {
+  engine.extract({source, currentInstant(), systemTimeZoneIdentifier()})
+      .then(this, [this, source](const ExtractionOutcome& outcome) {
         if (outcome) {
-          surface.presentReview({picture(*outcome), outcome->document, outcome->draft});
+          const SourcePicture picture = sourcePicture(source, *outcome, QStringLiteral("Selected Text"));
+          surface.presentReview({picture, outcome->document, outcome->draft});
         } else {
           surface.showAlert(QStringLiteral("Could not read the event"), description(outcome.error()));
         }

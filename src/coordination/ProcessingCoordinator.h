@@ -11,7 +11,6 @@
 #include <QString>
 
 #include <expected>
-#include <functional>
 #include <optional>
 
 class QMimeData;
@@ -52,8 +51,8 @@ class ProcessingCoordinator : public QObject {
   void processImage(const QImage& image);
   void processEmailFile(const QString& path);
   // Has the engine extract from the source, then opens the review window with
-  // the picture made of the extraction, back on the GUI thread.
-  void extractThenPresent(ExtractionSource source, std::function<SourcePicture(const Extraction&)> picture);
+  // the source's picture, back on the GUI thread.
+  void extractThenPresent(const ExtractionSource& source);
 
   CoordinatorSurface& surface;
   ExtractionEngine& engine;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "coordination/Extraction.h"
+#include "coordination/ExtractionRequest.h"
 #include "core/EventDraft.h"
 #include "core/OCRDocument.h"
 
@@ -32,6 +34,10 @@ struct EmailPreview {
 // What the review window shows beside the draft: the image itself, or the
 // picture the interface draws of a text or an e-mail.
 using SourcePicture = std::variant<QImage, TextPreview, EmailPreview>;
+
+// The picture of what was extracted from: the image itself, the e-mail as it
+// was read, or the text (for a PDF, its text) under `textTitle`.
+SourcePicture sourcePicture(const ExtractionSource& source, const Extraction& extraction, const QString& textTitle);
 
 // Everything a review window opens with.
 struct ReviewRequest {

@@ -1,22 +1,30 @@
 #include "app/AddCommand.h"
 #include "app/ApplicationCommand.h"
 #include "app/CalendarsCommand.h"
+#include "app/CommandOutput.h"
 #include "app/ConflictsCommand.h"
 #include "app/ExtractCommand.h"
+#include "app/GraphicalSession.h"
+#include "app/ReviewCommand.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QStringList>
+
+#include <memory>
 
 namespace {
 
 struct Command {
   const quorbel::CommandSummary& summary;
   int (*run)(const QStringList& arguments);  // the arguments after the name; returns the exit status
+  bool opensWindows = false;                 // runs under a QApplication
 };
 
 // Every command, in the order the help lists them.
 const Command commands[] = {
     {quorbel::extractCommandSummary, quorbel::runExtractCommand},
+    {quorbel::reviewCommandSummary, quorbel::runReviewCommand, true},
     {quorbel::calendarsCommandSummary, quorbel::runCalendarsCommand},
     {quorbel::addCommandSummary, quorbel::runAddCommand},
     {quorbel::conflictsCommandSummary, quorbel::runConflictsCommand},
@@ -29,7 +37,14 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationVersion(QStringLiteral(QUORBEL_VERSION));
   for (const Command& command : commands) {
     if (argc < 2 || QString::fromLocal8Bit(argv[1]) != command.summary.name) continue;
-    const QCoreApplication application(argc, argv);
+    if (command.opensWindows && !quorbel::hasGraphicalSession()) {
+      quorbel::reportProblem(command.summary.name, {QStringLiteral("it needs a graphical session, and neither DISPLAY "
+                                                                   "nor WAYLAND_DISPLAY names one that answers")});
+      return quorbel::failureStatus;
+    }
+    const std::unique_ptr<QCoreApplication> application = command.opensWindows
+                                                              ? std::make_unique<QApplication>(argc, argv)
+                                                              : std::make_unique<QCoreApplication>(argc, argv);
     return command.run(QCoreApplication::arguments().mid(2));
   }
   // Anything else starts the tray application or hands a request to it.
