@@ -84,8 +84,8 @@ QList<StoreEvent> CalendarStores::events(const EventPredicate& predicate) const 
       }
     }
     if (asked.isEmpty()) continue;
-    for (StoreEvent event :
-         member.store->events(member.store->predicateForEvents(predicate.start, predicate.end, asked))) {
+    for (StoreEvent event : member.store->events(
+             member.store->predicateForEvents(predicate.start, predicate.end, asked, predicate.timeZoneIdentifier))) {
       if (event.calendar) event.calendar = withPrefix(std::move(*event.calendar), member.prefix);
       events.append(std::move(event));
     }

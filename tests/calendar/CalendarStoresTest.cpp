@@ -18,7 +18,6 @@ using testing::march10At1400Berlin;
 class CalendarStoresTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::useBerlinTime();
     ASSERT_TRUE(home.isValid());
   }
 
@@ -86,14 +85,18 @@ TEST_F(CalendarStoresTest, IdentifiersStayApartAndEachCallReachesTheCalendarsOwn
     ASSERT_TRUE(stores.save(event).has_value());
     EXPECT_EQ(QDir(save.folder).entryList({QStringLiteral("*.ics")}).size(), 1);
 
-    const QList<StoreEvent> found = stores.events(stores.predicateForEvents(
-        march10At1400Berlin, march10At1400Berlin + 60, QList<StoreCalendar>{*event.calendar}));
+    const QList<StoreEvent> found = stores.events(
+        stores.predicateForEvents(march10At1400Berlin, march10At1400Berlin + 60, QList<StoreCalendar>{*event.calendar},
+                                  QStringLiteral("Europe/Berlin")));
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found[0].title, save.calendar);
     EXPECT_EQ(found[0].calendar->identifier, save.calendar);
   }
-  EXPECT_EQ(
-      stores.events(stores.predicateForEvents(march10At1400Berlin, march10At1400Berlin + 60, std::nullopt)).size(), 2);
+  EXPECT_EQ(stores
+                .events(stores.predicateForEvents(march10At1400Berlin, march10At1400Berlin + 60, std::nullopt,
+                                                  QStringLiteral("Europe/Berlin")))
+                .size(),
+            2);
 
   StoreEvent stray = stores.makeEvent();
   stray.calendar = StoreCalendar{QStringLiteral("desk:holidays"), {}, {}, {}};

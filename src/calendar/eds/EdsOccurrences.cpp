@@ -1,7 +1,6 @@
 #include "calendar/eds/EdsOccurrences.h"
 
 #include "calendar/eds/GObjectPointer.h"
-#include "core/TimeZones.h"
 
 #include <cmath>
 #include <set>
@@ -121,13 +120,12 @@ QByteArray occurringBetween(Instant start, Instant end) {
 }  // namespace
 
 QList<StoreEvent> edsOccurrences(ECalClient* client, const StoreCalendar& calendar, Instant start, Instant end,
-                                 ExpansionBudget& budget) {
+                                 const QString& localZoneName, ExpansionBudget& budget) {
   GSList* found = nullptr;
   if (!e_cal_client_get_object_list_sync(client, occurringBetween(start, end).constData(), &found, nullptr, nullptr)) {
     return {};
   }
   const ComponentList components(found);
-  const QString localZoneName = currentTimeZoneIdentifier();
   icaltimezone* localZone = icaltimezone_get_builtin_timezone(localZoneName.toUtf8().constData());
   if (localZone == nullptr) localZone = icaltimezone_get_utc_timezone();
   Expansion expansion{calendar, localZone, localZoneName, budget, {}, {}};

@@ -158,7 +158,7 @@ QList<StoreEvent> EdsStore::events(const EventPredicate& predicate) const {
     const std::expected<ECalClient*, PlatformError> client = clientFor(*connection, source.get());
     if (!client) continue;
     events.append(edsOccurrences(*client, calendarOf(connection->registry.get(), source.get()), predicate.start,
-                                 predicate.end, budget));
+                                 predicate.end, predicate.timeZoneIdentifier, budget));
   }
   return events;
 }

@@ -32,7 +32,7 @@ class EdsStore final : public EventStoreProviding {
   StoreEvent makeEvent() override;
   std::expected<void, PlatformError> save(const StoreEvent& event) override;
 
- // The bus, the registry and the calendar clients opened so far.
+  // The bus, the registry and the calendar clients opened so far.
   struct Connection;
 
  private:

@@ -137,7 +137,10 @@ void EdsSession::writeSources() const {
 
 bool EdsSession::startBus() {
   auto& bus = *processes.emplace_back(std::make_unique<QProcess>());
-  bus.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+  // The calendar daemons the bus starts live where the fixtures' user does.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
+  bus.setProcessEnvironment(environment);
   bus.start(QStringLiteral("dbus-daemon"),
             {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
              QStringLiteral("--address=unix:dir=") + at(QStringLiteral("runtime"))});

@@ -33,7 +33,6 @@ testing::EdsSession* session = nullptr;
 class SessionEnvironment final : public ::testing::Environment {
  public:
   void SetUp() override {
-    testing::useBerlinTime();
     owned = testing::EdsSession::start();
     session = owned.get();
   }
@@ -89,7 +88,6 @@ class EdsStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NE(session, nullptr) << "the test session did not start";
-    testing::useBerlinTime();
     ASSERT_TRUE(vdirHome.isValid());
   }
 
@@ -105,7 +103,8 @@ class EdsStoreTest : public ::testing::Test {
   }
 
   QList<StoreEvent> eventsIn(const QString& calendar, Instant start, Instant end) const {
-    return eds->events(eds->predicateForEvents(start, end, QList<StoreCalendar>{{calendar, {}, {}, {}}}));
+    return eds->events(eds->predicateForEvents(start, end, QList<StoreCalendar>{{calendar, {}, {}, {}}},
+                                               QStringLiteral("Europe/Berlin")));
   }
 
   QTemporaryDir vdirHome;
