@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTime>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -231,17 +230,23 @@ void EventCard::refreshCalendarPicker() {
 }
 
 void EventCard::refreshTimeZonePicker() {
-  const QString zone = viewModel_.draft().timeZoneIdentifier;
+  const EventDraft& draft = viewModel_.draft();
+  const QString zone = draft.timeZoneIdentifier;
+  // Offsets as they are on the event's day, not today's.
+  const Instant at = draft.start.value_or(defaultStartDate_);
   const QSignalBlocker quiet(timeZonePicker_);
   // A zone chosen from the list keeps the list as it is, so stepping through
-  // it with the arrow keys does not reorder it under the user.
+  // it with the arrow keys does not reorder it under the user; only the
+  // labels follow the date.
   if (const int listed = timeZonePicker_->findData(zone); listed >= 0) {
+    for (int index = 0; index < timeZonePicker_->count(); ++index) {
+      timeZonePicker_->setItemText(index, timeZoneLabel(timeZonePicker_->itemData(index).toString(), at));
+    }
     timeZonePicker_->setCurrentIndex(listed);
     return;
   }
   timeZonePicker_->clear();
-  const auto now = static_cast<Instant>(QDateTime::currentSecsSinceEpoch());
-  for (const TimeZoneChoice& choice : timeZoneChoices(zone, now)) timeZonePicker_->addItem(choice.title, choice.id);
+  for (const TimeZoneChoice& choice : timeZoneChoices(zone, at)) timeZonePicker_->addItem(choice.title, choice.id);
   timeZonePicker_->setCurrentIndex(timeZonePicker_->findData(zone));
 }
 

@@ -93,10 +93,12 @@ int zoneOffsetSeconds(const QString& zone, Instant at) {
   return U_SUCCESS(status) ? (raw + daylight) / 1000 : 0;
 }
 
-std::optional<QString> localizedZoneName(const QString& zone) {
+std::optional<QString> localizedZoneName(const QString& zone, Instant at) {
   std::unique_ptr<icu::TimeZone> timeZone(icu::TimeZone::createTimeZone(toIcu(zone)));
+  UErrorCode status = U_ZERO_ERROR;
+  const bool daylight = timeZone->inDaylightTime(at * millisecondsPerSecond, status) && U_SUCCESS(status);
   icu::UnicodeString name;
-  timeZone->getDisplayName(false, icu::TimeZone::LONG, icu::Locale::getDefault(), name);
+  timeZone->getDisplayName(daylight, icu::TimeZone::LONG, icu::Locale::getDefault(), name);
   if (name.isEmpty()) return std::nullopt;
   return fromIcu(name);
 }

@@ -35,7 +35,8 @@ std::optional<WallClock> wallClock(Instant instant, const QString& zone);
 // The zone's offset from UTC at the instant, in seconds east.
 int zoneOffsetSeconds(const QString& zone, Instant at);
 
-// The zone's localised standard name, or nothing when ICU has none.
-std::optional<QString> localizedZoneName(const QString& zone);
+// The zone's localised name in force at the instant (standard or daylight),
+// or nothing when ICU has none.
+std::optional<QString> localizedZoneName(const QString& zone, Instant at);
 
 }  // namespace quorbel

@@ -19,8 +19,8 @@ const QStringList fixedZones = {
 };
 const QString referenceZone = QStringLiteral("America/New_York");
 
-QString friendlyName(const QString& zone, const QString& systemZone) {
-  if (zone == systemZone) return localizedZoneName(zone).value_or(zone);
+QString friendlyName(const QString& zone, const QString& systemZone, Instant at) {
+  if (zone == systemZone) return localizedZoneName(zone, at).value_or(zone);
   const QStringList pieces = zone.split(QLatin1Char('/'), Qt::SkipEmptyParts);
   QString name = pieces.isEmpty() ? zone : pieces.last();
   return name.replace(QLatin1Char('_'), QLatin1Char(' '));
@@ -33,8 +33,8 @@ QString timeRange(Instant start, Instant end, const QString& zone) {
 
 }  // namespace
 
-QString timeZoneLabel(const QString& zone, Instant now) {
-  const int offset = zoneOffsetSeconds(zone, now);
+QString timeZoneLabel(const QString& zone, Instant at) {
+  const int offset = zoneOffsetSeconds(zone, at);
   const int minutes = std::abs(offset / 60);
   return QStringLiteral("%1 (GMT%2%3:%4)")
       .arg(zone, offset < -59 ? QStringLiteral("-") : QStringLiteral("+"))
@@ -42,14 +42,14 @@ QString timeZoneLabel(const QString& zone, Instant now) {
       .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
-QList<TimeZoneChoice> timeZoneChoices(const QString& draftZone, Instant now) {
+QList<TimeZoneChoice> timeZoneChoices(const QString& draftZone, Instant at) {
   QList<TimeZoneChoice> choices;
   QSet<QString> seen;
   for (const QString& candidate : QStringList{draftZone, systemTimeZoneIdentifier()} + fixedZones) {
     if (seen.contains(candidate)) continue;
     seen.insert(candidate);
     if (!isKnownTimeZone(candidate)) continue;
-    choices.append({candidate, timeZoneLabel(candidate, now)});
+    choices.append({candidate, timeZoneLabel(candidate, at)});
   }
   return choices;
 }
@@ -62,10 +62,11 @@ QList<TimeZonePreviewRow> timeZonePreviewRows(const EventDraft& draft) {
   const QString eventZone = knownTimeZoneOrSystem(draft.timeZoneIdentifier);
   const QString otherZone = eventZone == systemZone ? referenceZone : eventZone;
   return {
-      {QStringLiteral("location.north.fill"), QStringLiteral("System time zone"), friendlyName(systemZone, systemZone),
-       timeRange(start, end, systemZone), TimeZonePreviewRow::Tint::accent},
-      {QStringLiteral("sun.max.fill"), friendlyName(otherZone, systemZone), otherZone, timeRange(start, end, otherZone),
-       TimeZonePreviewRow::Tint::orange},
+      {QStringLiteral("location.north.fill"), QStringLiteral("System time zone"),
+       friendlyName(systemZone, systemZone, start), timeRange(start, end, systemZone),
+       TimeZonePreviewRow::Tint::accent},
+      {QStringLiteral("sun.max.fill"), friendlyName(otherZone, systemZone, start), otherZone,
+       timeRange(start, end, otherZone), TimeZonePreviewRow::Tint::orange},
   };
 }
 

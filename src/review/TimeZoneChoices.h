@@ -19,11 +19,12 @@ struct TimeZoneChoice {
 };
 
 // The draft's zone, the system's and a short fixed list, each once, unknown
-// zones left out; labels carry the offset in force at `now`.
-QList<TimeZoneChoice> timeZoneChoices(const QString& draftZone, Instant now);
+// zones left out; labels carry the offset in force at `at`, the event's start
+// (or the shown day), since daylight saving depends on the date.
+QList<TimeZoneChoice> timeZoneChoices(const QString& draftZone, Instant at);
 
-// "Asia/Tokyo (GMT+09:00)".
-QString timeZoneLabel(const QString& zone, Instant now);
+// "Asia/Tokyo (GMT+09:00)", with the offset in force at `at`.
+QString timeZoneLabel(const QString& zone, Instant at);
 
 // One line of the preview under the date rows.
 struct TimeZonePreviewRow {

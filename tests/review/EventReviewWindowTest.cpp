@@ -152,6 +152,28 @@ TEST(EventReviewWindow, EditsInTheWindowReachTheSavedEvent) {
   EXPECT_TRUE(desktop.opened().isEmpty());
 }
 
+// The picker's offsets are those of the event's day and follow a new start.
+TEST(EventReviewWindow, ZoneOffsetsFollowTheEventDate) {
+  constexpr Instant july15At1000NewYork = 1784124000;
+  EventDraft draft = blankDraft(QStringLiteral("Call at 10"), QStringLiteral("America/New_York"));
+  draft.start = july15At1000NewYork;
+  const TemporaryDesktop desktop;
+  ReviewWindow review(draft, std::make_shared<VdirStore>(VdirStore::defaultRoot()));
+  auto* zones = child<QComboBox>(review.window, QStringLiteral("timeZonePicker"));
+  EXPECT_EQ(zones->currentText(), QStringLiteral("America/New_York (GMT-04:00)"));
+  EXPECT_EQ(zones->itemText(zones->findData(QStringLiteral("Europe/London"))),
+            QStringLiteral("Europe/London (GMT+01:00)"));
+
+  auto* date = child<QLineEdit>(review.window, QStringLiteral("startPickerDate"));
+  date->setFocus();
+  date->selectAll();
+  QTest::keyClicks(date, QStringLiteral("1/15/2026"));
+  QTest::keyClick(date, Qt::Key_Tab);
+  EXPECT_EQ(zones->currentText(), QStringLiteral("America/New_York (GMT-05:00)"));
+  EXPECT_EQ(zones->itemText(zones->findData(QStringLiteral("Europe/London"))),
+            QStringLiteral("Europe/London (GMT+00:00)"));
+}
+
 TEST(EventReviewWindow, AStoreThatFailsOpensTheExportedFile) {
   const TemporaryDesktop desktop;
   // A root below a plain file can never be made.
