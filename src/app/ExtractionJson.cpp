@@ -5,7 +5,9 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <string>
@@ -67,9 +69,8 @@ double shortestDecimal(float value) {
   return std::strtod(std::string(buffer, result.ptr).c_str(), nullptr);
 }
 
-}  // namespace
-
-QJsonObject extractionJson(const QString& sourceName, const Extraction& extraction) {
+// Everything but the notes, which stand empty in their place.
+QJsonObject extractionJsonWithoutNotes(const QString& sourceName, const Extraction& extraction) {
   const EventDraft& draft = extraction.draft;
   const QString& zone = draft.timeZoneIdentifier;
   QJsonObject sources;
@@ -92,7 +93,7 @@ QJsonObject extractionJson(const QString& sourceName, const Extraction& extracti
       {"location", draft.location ? QJsonValue(*draft.location) : QJsonValue(QJsonValue::Null)},
       {"url", draft.url ? QJsonValue(draft.url->text) : QJsonValue(QJsonValue::Null)},
       {"createTeamsMeeting", draft.createTeamsMeeting},
-      {"notes", draft.notes},
+      {"notes", QString()},
       {"sources", sources},
       {"alternatives", alternatives},
       {"document", QJsonObject{{"lines", extraction.document.lines.size()},
@@ -100,8 +101,36 @@ QJsonObject extractionJson(const QString& sourceName, const Extraction& extracti
   };
 }
 
+// A JSON string's content, escaped by Qt itself a piece at a time so that a
+// long text is never held again whole; no piece ends inside a surrogate pair.
+void appendEscaped(QByteArray& line, const QString& text) {
+  constexpr qsizetype pieceLength = 64 * 1024;
+  for (qsizetype at = 0; at < text.size();) {
+    qsizetype length = std::min(pieceLength, text.size() - at);
+    if (at + length < text.size() && text.at(at + length - 1).isHighSurrogate()) --length;
+    const QByteArray quoted = QJsonDocument(QJsonArray{text.sliced(at, length)}).toJson(QJsonDocument::Compact);
+    line.append(QByteArrayView(quoted).sliced(2, quoted.size() - 4));  // without [" and "]
+    at += length;
+  }
+}
+
+}  // namespace
+
 QByteArray extractionJsonLine(const QString& sourceName, const Extraction& extraction) {
-  return QJsonDocument(extractionJson(sourceName, extraction)).toJson(QJsonDocument::Compact) + '\n';
+  // The notes may be a whole long text: they go straight into the line rather
+  // than through the object and its serialisation, each a copy of them.
+  const QByteArray withoutNotes =
+      QJsonDocument(extractionJsonWithoutNotes(sourceName, extraction)).toJson(QJsonDocument::Compact);
+  // Only the top-level key "notes" has an empty string for its value.
+  constexpr QByteArrayView emptyNotes = R"("notes":"")";
+  const qsizetype notesAt = withoutNotes.indexOf(emptyNotes) + emptyNotes.size() - 1;
+  QByteArray line;
+  line.reserve(withoutNotes.size() + extraction.draft.notes.size() * 3 + 1);
+  line.append(QByteArrayView(withoutNotes).first(notesAt));
+  appendEscaped(line, extraction.draft.notes);
+  line.append(QByteArrayView(withoutNotes).sliced(notesAt));
+  line.append('\n');
+  return line;
 }
 
 }  // namespace quorbel
