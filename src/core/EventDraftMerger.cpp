@@ -6,6 +6,7 @@
 #include "core/EventLink.h"
 #include "core/EventLinkSelection.h"
 #include "core/LinkText.h"
+#include "core/StatedDuration.h"
 #include "core/TextRules.h"
 #include "core/TimeZones.h"
 #include "core/TitleSelection.h"
@@ -53,6 +54,10 @@ EventDraft EventDraftMerger::merge(const OCRDocument& document, Instant referenc
 
   std::optional<DraftDate> date = resolveDate(candidates, calendar, {text, referenceDate});
   if (!date) date = detectedDraftDate(detected.dates);
+  // A timed event with no stated end lasts as long as the text says it does.
+  if (date && !date->allDay && date->end == date->start + defaultEventDuration) {
+    if (const std::optional<Instant> duration = statedDuration(text)) date->end = date->start + *duration;
+  }
   if (date) {
     draft.start = date->start;
     draft.end = date->end;

@@ -108,9 +108,10 @@ QString withoutTitlePrefixes(QString text) {
 }
 
 // "Book club is back! 📚 We're reading..." is titled by its first sentence.
+// The full stop of "Dr. Amara Nwosu" or "Ana K. Lee" ends no sentence.
 QString firstSentence(const QString& text) {
-  static const IcuRegex sentenceEnd =
-      *IcuRegex::compile(QStringLiteral(R"([.!?](?=\s+(?:[^\p{L}\p{N}\s]+\s+)?\p{Lu}))"));
+  static const IcuRegex sentenceEnd = *IcuRegex::compile(QStringLiteral(
+      R"((?:[!?]|(?<!\b(?:Dr|Mr|Mrs|Ms|Mx|Prof|St|Mt|Ft|Jr|Sr|Rev|Capt|Lt|Sgt|\p{Lu}))\.)(?=\s+(?:[^\p{L}\p{N}\s]+\s+)?\p{Lu}))"));
   const std::optional<RegexMatch> end = sentenceEnd.firstMatch(text);
   return end ? text.left(end->start + 1) : text;
 }

@@ -77,6 +77,31 @@ TEST(QuorbelExtractTest, StandardInputIsText) {
   EXPECT_EQ(run.results[0]["url"], QJsonValue(QJsonValue::Null));
 }
 
+// A stated length sets the end when the text gives none; a stated end stays.
+TEST(QuorbelExtractTest, StatedLengthEndsTheDraftWithoutAStatedEnd) {
+  const struct {
+    QByteArray text;
+    QString start;
+    QString end;
+  } cases[] = {
+      {"Intro call (30 min)\nFriday at 11am", u"2025-03-07T11:00:00+01:00"_qs, u"2025-03-07T11:30:00+01:00"_qs},
+      {"Fire drill Wednesday at 10:00. It takes about 20 minutes.", u"2025-03-05T10:00:00+01:00"_qs,
+       u"2025-03-05T10:20:00+01:00"_qs},
+      {"Workshop Friday 14:00-17:00, a 10 min walk from the station", u"2025-03-07T14:00:00+01:00"_qs,
+       u"2025-03-07T17:00:00+01:00"_qs},
+      {"Dinner Friday at 19:00, please arrive 15 minutes early", u"2025-03-07T19:00:00+01:00"_qs,
+       u"2025-03-07T20:00:00+01:00"_qs},
+  };
+  for (const auto& c : cases) {
+    const Outcome run =
+        runExtract({u"--now=2025-03-03T09:00:00+00:00"_qs, u"--time-zone=Europe/Berlin"_qs, u"-"_qs}, c.text);
+    ASSERT_EQ(run.status, 0) << c.text.toStdString();
+    ASSERT_EQ(run.results.size(), 1);
+    EXPECT_EQ(run.results[0]["start"].toString(), c.start) << c.text.toStdString();
+    EXPECT_EQ(run.results[0]["end"].toString(), c.end) << c.text.toStdString();
+  }
+}
+
 TEST(QuorbelExtractTest, BlankInputGivesTheUntitledDraft) {
   const Outcome run = runExtract({u"-"_qs}, " \n\n ");
   ASSERT_EQ(run.status, 0);

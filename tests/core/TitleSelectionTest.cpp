@@ -140,6 +140,10 @@ TEST(TitleSelectionTest, MessagesAreTitledWithoutTheirSpeakerAndGreeting) {
       {"[Draft] Board retreat", "[Draft] Board retreat"},
       // A symbol between sentences still ends the first one.
       {"Book club is back! \xF0\x9F\x93\x9A We're reading next", "Book club is back!"},
+      // The full stop of a name's title or initial ends no sentence.
+      {"Cleaning with Dr. Amara Nwosu. Please arrive early", "Cleaning with Dr. Amara Nwosu"},
+      {"Coffee with Ana K. Lee and Mrs. Ortiz", "Coffee with Ana K. Lee and Mrs. Ortiz"},
+      {"Mass at St. Anne's. All welcome", "Mass at St. Anne's"},
   };
   expectTitles(cases);
 }
