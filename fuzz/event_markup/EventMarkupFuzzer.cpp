@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   const QString html = QString::fromUtf8(bytes);
   if (const auto event = quorbel::readEventMarkup(html)) {
-    quorbel::EventDraft draft = quorbel::blankDraft(QString());
+    quorbel::EventDraft draft = quorbel::blankDraft(QString(), QStringLiteral("UTC"));
     quorbel::applyStatedEvent(draft, *event);
   }
   quorbel::anchorTexts(html);
