@@ -39,7 +39,11 @@ AppDelegate::Start AppDelegate::start() {
       .onQuit = [] { QApplication::quit(); },
   });
   hotkey = std::make_unique<GlobalTextHotkeyController>([this] { sendSelectedText(); });
-  hotkey->registerHotkey();
+  // Wayland lets no program grab keys; the desktop portal binds them instead.
+  if (!hotkey->registerHotkey()) {
+    portalHotkey = std::make_unique<PortalHotkeyController>([this] { sendSelectedText(); });
+    portalHotkey->registerHotkey();
+  }
   return Start::started;
 }
 

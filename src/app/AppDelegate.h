@@ -6,6 +6,7 @@
 #include "coordination/ExtractionEngine.h"
 #include "coordination/ProcessingCoordinator.h"
 #include "input/GlobalTextHotkeyController.h"
+#include "input/PortalHotkeyController.h"
 #include "input/SelectedTextCapture.h"
 
 #include <QObject>
@@ -53,6 +54,7 @@ class AppDelegate : public QObject, public CoordinatorSurface {
   std::unique_ptr<MenuBarController> menuBar;
   SelectedTextCapture selectedTextCapture;
   std::unique_ptr<GlobalTextHotkeyController> hotkey;
+  std::unique_ptr<PortalHotkeyController> portalHotkey;
 };
 
 }  // namespace quorbel

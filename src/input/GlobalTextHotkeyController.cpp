@@ -42,15 +42,13 @@ GlobalTextHotkeyController::~GlobalTextHotkeyController() {
   XCloseDisplay(display);
 }
 
-void GlobalTextHotkeyController::registerHotkey() {
-  // Elsewhere than on X11 the desktop's own shortcut settings bind the same
-  // request (`quorbel --send-selection`).
+bool GlobalTextHotkeyController::registerHotkey() {
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11) return;
+  if (!x11) return false;
   display = XOpenDisplay(XDisplayString(x11->display()));
   if (!display) {
     std::fputs("Quorbel could not install the selected-text hotkey handler: no connection to the X display\n", stderr);
-    return;
+    return false;
   }
   keycode = XKeysymToKeycode(display, XK_c);
   // Repeats of a held key then come as presses without releases between.
@@ -69,11 +67,12 @@ void GlobalTextHotkeyController::registerHotkey() {
     for (const unsigned locks : lockVariants) XUngrabKey(display, keycode, hotkeyModifiers | locks, root);
     XSync(display, False);
     std::fprintf(stderr, "Quorbel could not register Control-Alt-Super-C: %d\n", grabError);
-    return;
+    return false;
   }
   grabbed = true;
   events = std::make_unique<QSocketNotifier>(ConnectionNumber(display), QSocketNotifier::Read);
   connect(events.get(), &QSocketNotifier::activated, this, &GlobalTextHotkeyController::readEvents);
+  return true;
 }
 
 void GlobalTextHotkeyController::readEvents() {

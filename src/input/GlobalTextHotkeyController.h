@@ -21,9 +21,9 @@ class GlobalTextHotkeyController : public QObject {
   // Releases the grab.
   ~GlobalTextHotkeyController() override;
 
-  // Grabs the key on the X display the application uses. A failure is one line
-  // on standard error; the menu command remains.
-  void registerHotkey();
+  // Grabs the key on the X display the application uses; false without X11 or
+  // when the grab is refused (a refusal is one line on standard error).
+  bool registerHotkey();
 
  private:
   void readEvents();
