@@ -28,8 +28,9 @@ class PrivateBus {
     const QString config = folder.filePath(QStringLiteral("bus.conf"));
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly)) return;
-    file.write(QStringLiteral("<busconfig><type>session</type><listen>unix:dir=%1</listen>"
-                              "<policy context=\"default\"><allow send_destination=\"*\"/><allow own=\"*\"/>"
+    file.write(QStringLiteral("<busconfig><type>session</type><listen>unix:dir=%1</listen><auth>EXTERNAL</auth>"
+                              "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/><allow "
+                              "eavesdrop=\"true\"/><allow own=\"*\"/>"
                               "</policy></busconfig>")
                    .arg(folder.path())
                    .toUtf8());
@@ -82,8 +83,9 @@ class PortalStandIn : public QObject {
     sessionOptions = options;
     return answer(message, options, sessionResponse, {{QStringLiteral("session_handle"), sessionPath}});
   }
-  Q_SCRIPTABLE QDBusObjectPath BindShortcuts(const QDBusObjectPath& session, const QList<PortalShortcut>& shortcuts,
-                                             const QString&, const QVariantMap& options, const QDBusMessage& message) {
+  Q_SCRIPTABLE QDBusObjectPath BindShortcuts(const QDBusObjectPath& session,
+                                             const QList<quorbel::PortalShortcut>& shortcuts, const QString&,
+                                             const QVariantMap& options, const QDBusMessage& message) {
     if (session.path() == sessionPath) boundShortcuts = shortcuts;
     return answer(message, options, bindResponse, {});
   }
@@ -189,7 +191,7 @@ TEST_P(PortalHotkeyFallbackTest, ReportsThePortalUnavailable) {
   QSignalSpy bound(&controller, &PortalHotkeyController::bound);
   QSignalSpy unavailable(&controller, &PortalHotkeyController::unavailable);
   controller.registerHotkey();
-  EXPECT_TRUE(unavailable.wait(waitMilliseconds));
+  EXPECT_TRUE(!unavailable.isEmpty() || unavailable.wait(waitMilliseconds));
   EXPECT_EQ(bound.size(), 0);
   if (portal) {
     portal->activate(portal->sessionPath, QStringLiteral("send-selected-text"));
