@@ -4,10 +4,19 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <ctime>
+#include <vector>
+
+extern char** environ;
 
 namespace quorbel {
 namespace {
@@ -23,6 +32,16 @@ QByteArray bytesOf(const char* path) {
 }
 
 QString contentsOf(const char* path) { return QString::fromUtf8(bytesOf(path)); }
+
+double milliseconds(const timeval& time) {
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+}
+
+qint64 threadCpuNanoseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<qint64>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
 
 ExtractionOutcome extractNow(ExtractionEngine& engine, ExtractionSource source) {
   return engine.extract({std::move(source), reference, losAngeles, false}).result();
@@ -57,21 +76,39 @@ void taggerFirstUse(benchmark::State& state) {
 }
 BENCHMARK(taggerFirstUse)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9);
 
-// `quorbel extract` of a text file that needs no tagger, process start to exit.
+// `quorbel extract` of a text file that needs no tagger, process start to
+// exit; the child's CPU time beside the wall time, which other work on the
+// machine stretches.
 void coldExtract(benchmark::State& state) {
-  const QStringList arguments{QStringLiteral("extract"), QStringLiteral("--offline"), QStringLiteral(QUORBEL_SAMPLE)};
+  const QByteArray program = QByteArrayLiteral(QUORBEL_EXECUTABLE);
+  std::vector<char*> arguments{const_cast<char*>(program.constData()), const_cast<char*>("extract"),
+                               const_cast<char*>("--offline"), const_cast<char*>(QUORBEL_SAMPLE), nullptr};
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  std::vector<double> cpu;
   for (auto _ : state) {
-    QProcess process;
-    process.start(QStringLiteral(QUORBEL_EXECUTABLE), arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) state.SkipWithError("quorbel extract failed");
+    pid_t child = 0;
+    int status = 0;
+    rusage usage{};
+    if (posix_spawn(&child, program.constData(), &quiet, nullptr, arguments.data(), environ) != 0 ||
+        wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("quorbel extract failed");
+      break;
+    }
+    cpu.push_back(milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime));
   }
+  posix_spawn_file_actions_destroy(&quiet);
+  state.counters["childCPU_ms"] = cpu.empty() ? 0 : cpu.front();
+  state.SetLabel("goal <= 150 ms wall");
 }
 BENCHMARK(coldExtract)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15)->UseRealTime();
 
 // A screenshot and an e-mail with an image attachment, asked for together as
 // the application does: the calling thread only starts each request and takes
 // each answer once it is ready. The figure that matters is the longest single
-// stretch the caller spent inside the engine's calls.
+// stretch the caller spent inside the engine's calls, in wall time (which a
+// loaded machine stretches by preempting the caller) and in the caller's CPU time.
 void callerBlocking(benchmark::State& state) {
   const auto screenshot = imageFromData(bytesOf(QUORBEL_SCREENSHOT));
   const QByteArray email = bytesOf(QUORBEL_EMAIL);
@@ -79,11 +116,14 @@ void callerBlocking(benchmark::State& state) {
   ExtractionEngine engine;
   extractNow(engine, TextSource{contentsOf(QUORBEL_SAMPLE)});  // the analysers are loaded
   qint64 longest = 0;
-  const auto timed = [&longest](auto call) {
+  qint64 longestCpu = 0;
+  const auto timed = [&](auto call) {
     QElapsedTimer timer;
+    const qint64 cpuStart = threadCpuNanoseconds();
     timer.start();
     auto result = call();
     longest = std::max(longest, timer.nsecsElapsed());
+    longestCpu = std::max(longestCpu, threadCpuNanoseconds() - cpuStart);
     return result;
   };
   for (auto _ : state) {
@@ -99,6 +139,8 @@ void callerBlocking(benchmark::State& state) {
     benchmark::DoNotOptimize(timed([&] { return fromEmail.result(); }));
   }
   state.counters["longestBlock_ms"] = static_cast<double>(longest) / 1e6;
+  state.counters["longestBlockCPU_ms"] = static_cast<double>(longestCpu) / 1e6;
+  state.SetLabel("goal < 1 ms");
 }
 BENCHMARK(callerBlocking)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
