@@ -1,8 +1,7 @@
 #include "app/AddCommand.h"
 
+#include "app/CalendarExtractionCommand.h"
 #include "app/CommandOutput.h"
-#include "app/ExtractionRun.h"
-#include "app/UserCalendars.h"
 
 #include <optional>
 #include <variant>
@@ -37,19 +36,11 @@ InputResult saveDraft(const CalendarService& service, const std::optional<QStrin
 }  // namespace
 
 int runAddCommand(const QStringList& arguments) {
-  const QCommandLineOption calendar(u"calendar"_qs, u"The calendar to save into (default: the default one)."_qs,
-                                    u"ID"_qs);
-  const ExtractionCommand command{
-      addCommandSummary,
-      {calendar},
-      [calendar](const QCommandLineParser& options) -> std::expected<ExtractionHandler, CommandLineProblem> {
-        const std::optional<QString> calendarID =
-            options.isSet(calendar) ? std::optional(options.value(calendar)) : std::nullopt;
-        return [service = userCalendarService(), calendarID](const QString& input, const Extraction& extraction) {
-          return saveDraft(service, calendarID, input, extraction.draft);
-        };
-      }};
-  return runExtractionCommand(command, arguments);
+  return runCalendarExtractionCommand(
+      addCommandSummary, u"The calendar to save into (default: the default one)."_qs,
+      [](const CalendarService& service, const std::optional<QString>& calendarID, const QString& input,
+         const Extraction& extraction) { return saveDraft(service, calendarID, input, extraction.draft); },
+      arguments);
 }
 
 }  // namespace quorbel

@@ -1,8 +1,7 @@
 #include "app/ConflictsCommand.h"
 
+#include "app/CalendarExtractionCommand.h"
 #include "app/CommandOutput.h"
-#include "app/ExtractionRun.h"
-#include "app/UserCalendars.h"
 #include "core/InternetDateTime.h"
 
 #include <optional>
@@ -27,19 +26,11 @@ InputResult conflictLines(const CalendarService& service, const std::optional<QS
 }  // namespace
 
 int runConflictsCommand(const QStringList& arguments) {
-  const QCommandLineOption calendar(u"calendar"_qs, u"The calendar to look in (default: the default one)."_qs,
-                                    u"ID"_qs);
-  const ExtractionCommand command{
-      conflictsCommandSummary,
-      {calendar},
-      [calendar](const QCommandLineParser& options) -> std::expected<ExtractionHandler, CommandLineProblem> {
-        const std::optional<QString> calendarID =
-            options.isSet(calendar) ? std::optional(options.value(calendar)) : std::nullopt;
-        return [service = userCalendarService(), calendarID](const QString&, const Extraction& extraction) {
-          return conflictLines(service, calendarID, extraction.draft);
-        };
-      }};
-  return runExtractionCommand(command, arguments);
+  return runCalendarExtractionCommand(
+      conflictsCommandSummary, u"The calendar to look in (default: the default one)."_qs,
+      [](const CalendarService& service, const std::optional<QString>& calendarID, const QString&,
+         const Extraction& extraction) { return conflictLines(service, calendarID, extraction.draft); },
+      arguments);
 }
 
 }  // namespace quorbel
