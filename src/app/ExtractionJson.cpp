@@ -96,7 +96,7 @@ QJsonObject extractionJsonWithoutNotes(const QString& sourceName, const Extracti
       {"notes", QString()},
       {"sources", sources},
       {"alternatives", alternatives},
-      {"document", QJsonObject{{"lines", extraction.document.lines.size()},
+      {"document", QJsonObject{{"lines", extraction.document.lineCount()},
                                {"averageConfidence", shortestDecimal(extraction.document.averageConfidence)}}},
   };
 }

@@ -34,7 +34,11 @@ Extraction extractFromText(const QString& text, const ExtractionContext& context
     extraction.draft.notes = text;
   else
     extraction.draft.notes += text.sliced(analysed);
-  extraction.document = documentFromText(text);
+  // The analysed lines stand for the document's lines; the rest are counted.
+  extraction.document.rawText = text;
+  extraction.document.unanalysedLineCount = textLineCount(text) - extraction.document.lines.size();
+  // A text's lines, counted ones too, are read with full confidence.
+  if (extraction.document.lineCount() > 0) extraction.document.averageConfidence = 1.0f;
   return extraction;
 }
 

@@ -44,7 +44,7 @@ QString analysedText(const QString& text);
 
 // Selected text, a text file, standard input or an e-mail's text. Of a longer
 // text only its analysed part is analysed; the draft's notes and the document
-// keep the whole text.
+// keep the whole text, the document only the analysed part's lines.
 Extraction extractFromText(const QString& text, const ExtractionContext& context);
 
 }  // namespace quorbel

@@ -4,6 +4,7 @@
 #include "core/ReadingOrderSort.h"
 #include "core/TextRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorbel {
@@ -44,22 +45,43 @@ OCRDocument documentFromOrderedCandidates(const QList<OCRTextCandidate>& sorted)
   return document;
 }
 
-OCRDocument documentFromText(const QString& text) {
-  OCRDocument document;
-  // Piece by piece rather than through a list of them all, which would hold a
-  // second copy of a long text.
+namespace {
+
+// Calls `use` with each piece between line breaks and its position, piece by
+// piece rather than through a list of them all, which would hold a second copy
+// of a long text.
+template <typename Use>
+void forEachPiece(QStringView text, Use use) {
   int position = 0;
   qsizetype pieceStart = 0;
   for (qsizetype i = 0; i <= text.size(); ++i) {
     if (i < text.size() && !isNewline(text.at(i))) continue;
-    const QString line = trimmed(text.mid(pieceStart, i - pieceStart));
-    if (!line.isEmpty()) document.lines.append({line, {0, 0, 1, 0}, 1.0f, position});
+    use(text.sliced(pieceStart, i - pieceStart), position);
     ++position;
     pieceStart = i + 1;
   }
+}
+
+}  // namespace
+
+OCRDocument documentFromText(const QString& text) {
+  OCRDocument document;
+  forEachPiece(text, [&](QStringView piece, int position) {
+    const QString line = trimmed(piece.toString());
+    if (!line.isEmpty()) document.lines.append({line, {0, 0, 1, 0}, 1.0f, position});
+  });
   document.rawText = text;
   document.averageConfidence = document.lines.isEmpty() ? 0.0f : 1.0f;
   return document;
+}
+
+qsizetype textLineCount(QStringView text) {
+  qsizetype count = 0;
+  forEachPiece(text, [&](QStringView piece, int) {
+    const auto blank = [](QChar character) { return isWhiteSpaceOrNewline(character.unicode()); };
+    if (!std::ranges::all_of(piece, blank)) ++count;
+  });
+  return count;
 }
 
 const OCRDocument& emptyDocument() {

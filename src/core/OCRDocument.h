@@ -40,6 +40,11 @@ struct OCRDocument {
   QList<OCRLine> lines;
   QString rawText;
   float averageConfidence = 0;
+  // Lines of the text's unanalysed rest: counted, not kept, since nothing
+  // reads them and a long text would be held twice.
+  qsizetype unanalysedLineCount = 0;
+
+  qsizetype lineCount() const { return lines.size() + unanalysedLineCount; }
 
   bool operator==(const OCRDocument&) const = default;
 };
@@ -49,6 +54,9 @@ OCRDocument documentFromCandidates(const QList<OCRTextCandidate>& candidates);
 
 // The document of a plain text: one line per non-blank piece between line breaks.
 OCRDocument documentFromText(const QString& text);
+
+// How many lines the document of that text has.
+qsizetype textLineCount(QStringView text);
 
 // No lines, no text, confidence 0.
 const OCRDocument& emptyDocument();

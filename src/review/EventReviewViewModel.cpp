@@ -60,7 +60,7 @@ std::optional<CalendarChoice> EventReviewViewModel::selectedCalendar() const {
 }
 
 QString EventReviewViewModel::confidenceLabel() const {
-  if (document_.lines.isEmpty()) return QStringLiteral("No OCR text");
+  if (document_.lineCount() == 0) return QStringLiteral("No OCR text");
   const auto percent = static_cast<int>(std::trunc(static_cast<double>(document_.averageConfidence) * 100.0));
   return QString::number(percent) + QStringLiteral("% OCR confidence");
 }

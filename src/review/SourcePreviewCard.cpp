@@ -45,7 +45,7 @@ SourcePreviewCard::SourcePreviewCard(const EventReviewViewModel& viewModel, QWid
   facts->addWidget(confidence);
   facts->addStretch();
   auto* lineCount =
-      styledLabel(QString::number(document.lines.size()) + QStringLiteral(" lines"), TextStyle::caption, this);
+      styledLabel(QString::number(document.lineCount()) + QStringLiteral(" lines"), TextStyle::caption, this);
   setTextColor(lineCount, reviewColors::secondary(palette()));
   facts->addWidget(lineCount);
   column->addLayout(facts);

@@ -100,7 +100,15 @@ TEST_F(TextExtractionTest, LongTextIsAnalysedFromItsTopAndKeptWhole) {
   EXPECT_EQ(extraction.draft.start, marchFourthTenAm);
   EXPECT_FALSE(extraction.draft.location.has_value());  // beyond what is analysed
   EXPECT_EQ(extraction.draft.notes, text);
-  EXPECT_EQ(extraction.document, documentFromText(text));
+  EXPECT_EQ(extraction.document.rawText, text);
+  EXPECT_EQ(extraction.document.lineCount(), documentFromText(text).lines.size());
+}
+
+TEST_F(TextExtractionTest, LongLineCutByTheAnalysedPartCountsOnce) {
+  const QString text = u"Budget review "_qs + QString(analysedTextLength, u'x') + u"\nRoom 9\n\n"_qs;
+  const Extraction extraction = extract(text);
+  EXPECT_EQ(extraction.document.lineCount(), 2);
+  EXPECT_EQ(extraction.draft.notes, text);
 }
 
 }  // namespace

@@ -97,5 +97,18 @@ TEST(OCRDocumentTest, TextLinesKeepTheirNumbersAcrossBlankLines) {
   EXPECT_EQ(blank.averageConfidence, 0.0f);
 }
 
+TEST(OCRDocumentTest, LinesAreCountedAsTheDocumentHasThem) {
+  const QString texts[] = {
+      u""_qs,
+      u" \n \u2028 "_qs,
+      u"  Team sync \n\nRoom 4\r\n"_qs,
+      u"one\u0085two\u2029\tthree\x0b\x0cfour"_qs,
+      u"\u00a0\u3000\nword"_qs,
+      u"no break at all"_qs,
+  };
+  for (const QString& text : texts)
+    EXPECT_EQ(textLineCount(text), documentFromText(text).lines.size()) << text.toStdString();
+}
+
 }  // namespace
 }  // namespace quorbel
