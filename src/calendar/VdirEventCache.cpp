@@ -29,10 +29,6 @@ std::optional<VdirFileIdentity> identityOf(const QString& path) {
                           static_cast<qint64>(status.st_ctim.tv_sec) * nanosecondsPerSecond + status.st_ctim.tv_nsec};
 }
 
-bool mayRecur(const QByteArray& text) {
-  return text.contains("RRULE") || text.contains("RDATE") || text.contains("RECURRENCE-ID");
-}
-
 }  // namespace
 
 std::optional<QList<StoreEvent>> VdirEventCache::overlapping(const QString& path, const StoreCalendar& calendar,
@@ -52,7 +48,7 @@ std::optional<QList<StoreEvent>> VdirEventCache::overlapping(const QString& path
   if (!cached) {
     const std::expected<QByteArray, FileReadFailure> text = readRegularFile(path, eventFileLimit);
     if (!text) return std::nullopt;
-    entry = Entry{*identity, localZone, calendar, mayRecur(*text), {}, {}};
+    entry = Entry{*identity, localZone, calendar, hasRecurringEvents(*text), {}, {}};
     if (entry.recurring) {
       entry.text = *text;
     } else {

@@ -2,6 +2,9 @@
 
 #include <libical/ical.h>
 
+#include <QByteArrayView>
+
+#include <algorithm>
 #include <cmath>
 #include <expected>
 #include <memory>
@@ -228,6 +231,35 @@ std::optional<QList<StoreEvent>> overlappingEvents(const QByteArray& icalendarTe
     if (!collect(vevent, reading, events)) return std::nullopt;
   }
   return events;
+}
+
+bool hasRecurringEvents(const QByteArray& icalendarText) {
+  const QByteArrayView text(icalendarText);
+  int eventDepth = 0;
+  for (qsizetype lineStart = 0; lineStart < text.size();) {
+    const qsizetype newline = text.indexOf('\n', lineStart);
+    const qsizetype lineEnd = newline < 0 ? text.size() : newline;
+    QByteArrayView line = text.sliced(lineStart, lineEnd - lineStart);
+    lineStart = lineEnd + 1;
+    if (line.endsWith('\r')) line.chop(1);
+    // Folded continuations start with white space and never name a property.
+    const qsizetype colon = line.indexOf(':');
+    const qsizetype semicolon = line.indexOf(';');
+    if (colon < 0) continue;
+    const QByteArrayView name = line.first(semicolon >= 0 && semicolon < colon ? semicolon : colon);
+    const QByteArrayView value = line.sliced(colon + 1);
+    const bool aboutEvent = value.compare("VEVENT", Qt::CaseInsensitive) == 0;
+    if (aboutEvent && name.compare("BEGIN", Qt::CaseInsensitive) == 0) {
+      ++eventDepth;
+    } else if (aboutEvent && name.compare("END", Qt::CaseInsensitive) == 0) {
+      eventDepth = std::max(0, eventDepth - 1);
+    } else if (eventDepth > 0) {
+      for (const char* repeating : {"RRULE", "RDATE", "RECURRENCE-ID"}) {
+        if (name.compare(repeating, Qt::CaseInsensitive) == 0) return true;
+      }
+    }
+  }
+  return false;
 }
 
 }  // namespace quorbel

@@ -19,4 +19,9 @@ std::optional<QList<StoreEvent>> overlappingEvents(const QByteArray& icalendarTe
                                                    Instant windowStart, Instant windowEnd,
                                                    const QString& timeZoneIdentifier, ExpansionBudget& budget);
 
+// Whether an event of the text repeats or moves one occurrence of a series.
+// The daylight-saving rules of a VTIMEZONE are no repetition: nearly every
+// zoned event carries them.
+bool hasRecurringEvents(const QByteArray& icalendarText);
+
 }  // namespace quorbel

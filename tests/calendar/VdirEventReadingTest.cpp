@@ -1,5 +1,6 @@
 #include "CalendarTestSupport.h"
 #include "calendar/VdirEventReading.h"
+#include "calendar/VdirEventText.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,45 @@ TEST(VdirEventReadingTest, TheBudgetIsSharedByTheQueryAndCappedPerFile) {
 
   ExpansionBudget timedOut(5, 3, std::chrono::seconds(0));
   EXPECT_FALSE(timedOut.take());
+}
+
+TEST(VdirEventReadingTest, OnlyAnEventsOwnRulesMakeItRecurring) {
+  const QByteArray berlinZone =
+      "BEGIN:VTIMEZONE\r\nTZID:Europe/Berlin\r\nBEGIN:DAYLIGHT\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\n"
+      "DTSTART:19810329T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n";
+  const auto withEvent = [&](const QByteArray& eventLines) {
+    return "BEGIN:VCALENDAR\r\n" + berlinZone +
+           "BEGIN:VEVENT\r\nUID:e\r\nDTSTART;TZID=Europe/Berlin:20260310T140000\r\n" + eventLines +
+           "END:VEVENT\r\nEND:VCALENDAR\r\n";
+  };
+  const struct {
+    QByteArray text;
+    bool recurring;
+  } cases[] = {
+      {withEvent("DURATION:PT1H\r\n"), false},
+      {withEvent("RRULE:FREQ=WEEKLY\r\n"), true},
+      {withEvent("rrule:FREQ=DAILY;COUNT=3\r\n"), true},
+      {withEvent("RDATE;TZID=Europe/Berlin:20260312T140000\r\n"), true},
+      {withEvent("RECURRENCE-ID;TZID=Europe/Berlin:20260310T100000\r\n"), true},
+      // Words in a text value or its folded continuation are no rules.
+      {withEvent("DESCRIPTION:RRULE:FREQ=DAILY is how the series repeats\r\n"), false},
+      {withEvent("DESCRIPTION:Our series repeats with\r\n RRULE:FREQ=DAILY\r\n"), false},
+      {"BEGIN:VCALENDAR\nBEGIN:VEVENT\nUID:e\nDTSTART:20260310T130000Z\nRRULE:FREQ=DAILY\nEND:VEVENT\nEND:VCALENDAR\n",
+       true},
+      {"", false},
+  };
+  for (const auto& file : cases) EXPECT_EQ(hasRecurringEvents(file.text), file.recurring) << file.text.constData();
+
+  // What the store itself writes for a zoned event is read once, not per query.
+  StoreEvent event;
+  event.identifier = QStringLiteral("e");
+  event.title = QStringLiteral("Review");
+  event.start = march10At1400Berlin;
+  event.end = march10At1400Berlin + 3600;
+  event.timeZoneIdentifier = testing::berlin;
+  const QByteArray written = vdirEventText(event, march10At1400Berlin).toUtf8();
+  ASSERT_TRUE(written.contains("RRULE"));
+  EXPECT_FALSE(hasRecurringEvents(written));
 }
 
 }  // namespace
