@@ -21,6 +21,15 @@ struct Overloaded : Handlers... {
 template <typename... Handlers>
 Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
+// A reason as one sentence inside a longer message: most reasons end with
+// their own full stop, which the message must not double.
+QString asSentence(const QString& reason) {
+  QString sentence = reason;
+  while (!sentence.isEmpty() && sentence.back().isSpace()) sentence.chop(1);
+  const bool ended = !sentence.isEmpty() && QStringLiteral(".!?\u2026").contains(sentence.back());
+  return ended ? sentence : sentence + QLatin1Char('.');
+}
+
 }  // namespace
 
 QString saveStatusMessage(const CalendarSaveOutcome& outcome, const std::optional<CalendarChoice>& calendar) {
@@ -31,13 +40,13 @@ QString saveStatusMessage(const CalendarSaveOutcome& outcome, const std::optiona
                    (calendar ? calendar->displayName() : QStringLiteral("Default calendar")) + QLatin1Char('.');
           },
           [](const ExportedICS& exported) {
-            return QStringLiteral("Calendar save fell back to ICS: ") + exported.reason + QStringLiteral(". Opened ") +
-                   QFileInfo(exported.file.toLocalFile()).fileName() + QLatin1Char('.');
+            return QStringLiteral("Calendar save fell back to ICS: ") + asSentence(exported.reason) +
+                   QStringLiteral(" Opened ") + QFileInfo(exported.file.toLocalFile()).fileName() + QLatin1Char('.');
           },
           // Nothing was written, so no file is named.
           [](const ExportFailed& failed) {
-            return QStringLiteral("The event was not saved. Calendar: ") + failed.storeReason +
-                   QStringLiteral(" ICS file: ") + failed.exportReason;
+            return QStringLiteral("The event was not saved. Calendar: ") + asSentence(failed.storeReason) +
+                   QStringLiteral(" ICS file: ") + asSentence(failed.exportReason);
           },
       },
       outcome);

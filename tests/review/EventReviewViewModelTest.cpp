@@ -238,15 +238,26 @@ TEST_F(EventReviewViewModelTest, ASaveIntoTheStoreNamesTheCalendarAndClosesTheWi
 
 TEST_F(EventReviewViewModelTest, SaveOutcomesAsStatusLines) {
   const std::optional<CalendarChoice> none;
-  EXPECT_EQ(saveStatusMessage(SavedToStore{}, none), QStringLiteral("Created event in Default calendar."));
-  EXPECT_EQ(saveStatusMessage(ExportedICS{QUrl::fromLocalFile(QStringLiteral("/run/q/Quorbel/Planning.ics")),
-                                          QStringLiteral("Calendar permission was denied.")},
-                              none),
-            QStringLiteral("Calendar save fell back to ICS: Calendar permission was denied.. Opened Planning.ics."));
-  const QString bothFailed = saveStatusMessage(
-      ExportFailed{QStringLiteral("Calendar permission was denied."), QStringLiteral("Disk full.")}, none);
-  EXPECT_EQ(bothFailed,
-            QStringLiteral("The event was not saved. Calendar: Calendar permission was denied. ICS file: Disk full."));
+  const QUrl exported = QUrl::fromLocalFile(QStringLiteral("/run/q/Quorbel/Planning.ics"));
+  const struct {
+    CalendarSaveOutcome outcome;
+    QString status;
+  } cases[] = {
+      {SavedToStore{}, QStringLiteral("Created event in Default calendar.")},
+      // A reason's own full stop ends its sentence; a reason without one gets it.
+      {ExportedICS{exported, QStringLiteral("Calendar permission was denied.")},
+       QStringLiteral("Calendar save fell back to ICS: Calendar permission was denied. Opened Planning.ics.")},
+      {ExportedICS{exported, QStringLiteral("The calendar folder was not found")},
+       QStringLiteral("Calendar save fell back to ICS: The calendar folder was not found. Opened Planning.ics.")},
+      {ExportedICS{exported, QStringLiteral("Is the disk full? ")},
+       QStringLiteral("Calendar save fell back to ICS: Is the disk full? Opened Planning.ics.")},
+      // Nothing was written, so no file is named.
+      {ExportFailed{QStringLiteral("Calendar permission was denied."), QStringLiteral("Disk full.")},
+       QStringLiteral("The event was not saved. Calendar: Calendar permission was denied. ICS file: Disk full.")},
+      {ExportFailed{QStringLiteral("Calendar permission was denied"), QStringLiteral("Disk full")},
+       QStringLiteral("The event was not saved. Calendar: Calendar permission was denied. ICS file: Disk full.")},
+  };
+  for (const auto& save : cases) EXPECT_EQ(saveStatusMessage(save.outcome, none), save.status);
 }
 
 TEST_F(EventReviewViewModelTest, AStoreFailureFallsBackToAnOpenedFileAndKeepsTheWindowOpen) {
@@ -258,7 +269,7 @@ TEST_F(EventReviewViewModelTest, AStoreFailureFallsBackToAnOpenedFileAndKeepsThe
   ASSERT_TRUE(settles([&] { return !viewModel->isSaving(); }));
   ASSERT_EQ(workspace->opened.size(), 1);
   EXPECT_EQ(viewModel->statusMessage(), QStringLiteral("Calendar save fell back to ICS: Calendar permission was "
-                                                       "denied.. Opened ") +
+                                                       "denied. Opened ") +
                                             workspace->opened[0].fileName() + QLatin1Char('.'));
   EXPECT_EQ(closed, 0);
 

@@ -189,7 +189,7 @@ TEST(EventReviewWindow, AStoreThatFailsOpensTheExportedFile) {
   EXPECT_TRUE(opened.startsWith(desktop.path(QStringLiteral("runtime/Quorbel/")))) << opened.toStdString();
   EXPECT_TRUE(QFile::exists(opened));
   auto* status = child<QLabel>(review.window, QStringLiteral("statusLine"));
-  EXPECT_EQ(status->text(), QStringLiteral("Calendar save fell back to ICS: Calendar permission was denied.. Opened ") +
+  EXPECT_EQ(status->text(), QStringLiteral("Calendar save fell back to ICS: Calendar permission was denied. Opened ") +
                                 QFileInfo(opened).fileName() + QLatin1Char('.'));
   EXPECT_FALSE(review.closed);
   EXPECT_TRUE(review.window.isVisible());
