@@ -43,6 +43,10 @@ constexpr qsizetype headingReach = 2;
 constexpr qsizetype maximumHeadingWords = 10;
 constexpr qsizetype maximumHeadingCopies = 3;
 
+// The date's own line, once the date is cut out, weighs more than a heading near it:
+// a chat message "On-call handover Friday 9:00" names its event.
+constexpr int ownDateLineWeight = 2;
+
 const IcuRegex& timePattern() {
   static const IcuRegex pattern = *IcuRegex::compile(QString::fromUtf8(
       "(?i)\\b\\d{1,2}(:\\d{2})?\\s*(a\\.?m\\.?|p\\.?m\\.?)\\b|\\b\\d{1,2}\\s*(to|-|\u2013)\\s*\\d{1,2}(:\\d{2})?\\b"));
@@ -58,7 +62,9 @@ QStringList cutList(const QList<std::optional<QString>>& excludedTexts) {
   QStringList pieces;
   for (const std::optional<QString>& excluded : excludedTexts) {
     if (!excluded) continue;
-    for (const QString& piece : splitAtEachNewline(*excluded)) {
+    // A date read from a date line and a time line is labelled "Thursday + 19:30".
+    for (const QString& piece :
+         splitAtEachNewline(QString(*excluded).replace(QStringLiteral(" + "), QStringLiteral("\n")))) {
       const QString cut = trimmed(lowercased(piece));
       if (!cut.isEmpty()) pieces.append(cut);
     }
@@ -124,6 +130,16 @@ QString withoutChatSpeaker(const QString& text) {
   return match ? text.mid(match->start + match->length) : text;
 }
 
+// Chat apps also write the speaker without brackets: "Dana: game Saturday 9:30".
+// "Where: Cafe Vita" and other field labels keep their label.
+QString withoutBareSpeaker(const QString& text) {
+  static const IcuRegex speaker =
+      *IcuRegex::compile(QStringLiteral(R"(^(\p{Lu}[\p{L}'’.-]*(?: \p{Lu}[\p{L}'’.-]*)?):\s+(?=\S))"));
+  const std::optional<RegexMatch> match = speaker.firstMatch(text);
+  if (!match || fieldLabelWords().contains(lowercased(text.left(match->length).section(u':', 0, 0)))) return text;
+  return text.mid(match->start + match->length);
+}
+
 // "Hi Jess! Confirming your cut & color..." is titled by what follows the
 // greeting, "Thanks for your time! Your onsite interview..." by what follows the thanks.
 QString withoutLeadingGreeting(const QString& text) {
@@ -146,14 +162,24 @@ bool namesOnlyDays(const QString& lower) {
   return true;
 }
 
+// "Book club: Thursday at 6:30 at the Corner Cafe": a label before the date is the title.
+QString labelBeforeDate(const QString& text, const QStringList& cuts) {
+  if (cuts.isEmpty()) return text;
+  const qsizetype at = text.indexOf(cuts.first(), 0, Qt::CaseInsensitive);
+  const QString before = trimmed(text.left(at));
+  return at > 0 && before.endsWith(u':') && containsLetter(before) ? before : text;
+}
+
 QString cleanedLine(const QString& line, const QStringList& cuts) {
-  QString text = firstSentence(withoutLeadingGreeting(withoutChatSpeaker(trimmed(line))));
+  QString text = labelBeforeDate(withoutChatSpeaker(trimmed(line)), cuts);
+  text = firstSentence(withoutLeadingGreeting(withoutBareSpeaker(text)));
   const qsizetype uncut = text.size();
   for (const QString& cut : cuts) text.remove(cut, Qt::CaseInsensitive);
   text = withoutDateTail(withoutTitlePrefixes(trimmedOf(text, trimSet)));
   if (text.size() == uncut) return text;
-  // A cut leaves its seams: runs of white space become one space.
-  return withoutDanglingWords(text.simplified());
+  // A cut leaves its seams: runs of white space become one space, and none stays before a closing mark.
+  static const IcuRegex spaceBeforeMark = *IcuRegex::compile(QStringLiteral(R"(\s+(?=[!?,.;]))"));
+  return withoutDanglingWords(spaceBeforeMark.replaceAll(text.simplified(), QString()));
 }
 
 bool startsWithPhrase(const QString& lower, const QString& phrase) {
@@ -162,9 +188,34 @@ bool startsWithPhrase(const QString& lower, const QString& phrase) {
   return !lower.at(phrase.size()).isLetter();
 }
 
+// "Callum, Dev, Tom, You": a group chat's members under its name.
+bool isMemberList(const QString& lower) {
+  const QStringList names = lower.split(u',');
+  return names.size() >= 3 && trimmed(names.last()) == u"you";
+}
+
+// "Museum of Fine Arts Visit Exhibitions Events Members": a site's menu bar.
+bool isNavigationBar(const QString& lower) {
+  constexpr qsizetype minimumNavigationWords = 3;
+  const QList<QStringList> runs = letterAndNumberRuns(lower);
+  QStringList words;
+  for (const QStringList& run : runs) words.append(run.join(QString()));
+  qsizetype navigation = 0;
+  for (qsizetype i = 0; i < words.size(); ++i) {
+    const QString pair = i + 1 < words.size() ? words[i] + u' ' + words[i + 1] : QString();
+    if (siteNavigationWords().contains(pair)) {
+      navigation += 2;
+      ++i;
+    } else if (siteNavigationWords().contains(words[i])) {
+      ++navigation;
+    }
+  }
+  return navigation >= minimumNavigationWords && navigation * 2 >= words.size();
+}
+
 // "Inbox 24", "12 members", "# general": a window's own labels.
 bool isApplicationChrome(const QString& lower) {
-  if (lower.startsWith(u'#')) return true;
+  if (lower.startsWith(u'#') || isMemberList(lower) || isNavigationBar(lower)) return true;
   QString bare;
   for (const QChar c : lower) {
     if (!c.isDigit() && c != u'(' && c != u')' && c != u'\u2022') bare.append(c);
@@ -277,6 +328,12 @@ bool isHeadingLike(const QString& line) {
   return letterAndNumberRuns(text).size() <= maximumHeadingWords;
 }
 
+// What is left of a date's line names the event when it starts like a heading;
+// "at (3rd floor)" or "with Jess (45 min)" are the rest of a sentence.
+bool startsWithCapital(const QString& text) {
+  return !text.isEmpty() && isUppercaseCharacter(leadingGraphemes(text, 1));
+}
+
 // The date's own line is weighed as the candidate left once the date and place
 // are cut out: a chat message "Team lunch Thursday 12:30 at El Rey," heads its own date.
 int titleWeight(const QList<OCRLine>& lines, qsizetype position, const QString& candidate, qsizetype datePosition) {
@@ -286,7 +343,9 @@ int titleWeight(const QList<OCRLine>& lines, qsizetype position, const QString& 
   const qsizetype copies = std::count_if(lines.begin(), lines.end(), same);
   const bool heading = isHeadingLike(lines[position].text) || (position == datePosition && isHeadingLike(candidate));
   if (heading && copies >= 2 && copies <= maximumHeadingCopies) weight += repeatedLineWeight;
-  if (heading && datePosition >= 0 && position <= datePosition && datePosition - position <= headingReach) {
+  if (heading && position == datePosition && startsWithCapital(candidate)) {
+    weight += ownDateLineWeight;
+  } else if (heading && datePosition >= 0 && position < datePosition && datePosition - position <= headingReach) {
     weight += headingAtDateWeight;
   }
   return weight;

@@ -236,6 +236,29 @@ const QStringList& applicationChromeLines() {
   return lines;
 }
 
+const QStringList& siteNavigationWords() {
+  static const QStringList words{"home",        "about",  "contact", "events",  "calendar", "archive",    "news",
+                                 "blog",        "shop",   "donate",  "visit",   "members",  "membership", "tickets",
+                                 "concerts",    "sports", "arts",    "theater", "theatre",  "family",     "exhibitions",
+                                 "collections", "help",   "faq",     "login",   "sign in",  "log in",     "sign up",
+                                 "register",    "search", "menu",    "account", "support"};
+  return words;
+}
+
+const QStringList& fieldLabelWords() {
+  static const QStringList words{
+      "where",        "location",  "venue",     "room",      "address", "place",   "meeting point",
+      "when",         "date",      "time",      "day",       "starts",  "doors",   "topic",
+      "subject",      "what",      "event",     "session",   "title",   "note",    "notes",
+      "ps",           "join",      "link",      "phone",     "dial",    "dial-in", "meeting",
+      "meeting id",   "passcode",  "password",  "tickets",   "ticket",  "price",   "cost",
+      "host",         "hosted by", "organizer", "organiser", "speaker", "agenda",  "update",
+      "reminder",     "attention", "important", "from",      "to",      "cc",      "sent",
+      "re",           "fw",        "fwd",       "zoom",      "teams",   "webinar", "booking reference",
+      "confirmation", "order",     "seat",      "coach",     "gate",    "terminal"};
+  return words;
+}
+
 const QStringList& onlineMeetingNames() {
   static const QStringList names{"microsoft teams meeting",
                                  "microsoft teams",

@@ -36,6 +36,14 @@ const QStringList& titlePrefixes();
 // Application chrome in screenshots, matched as the whole line: "inbox", "search".
 const QStringList& applicationChromeLines();
 
+// A website's navigation words: "Events", "Contact", "Sign in". A line made
+// mostly of them is the site's menu bar, not a heading.
+const QStringList& siteNavigationWords();
+
+// Words that label a field ("Where: ...", "Note: ...") rather than name the
+// speaker of a chat message ("Dana: game Saturday").
+const QStringList& fieldLabelWords();
+
 // Names of online meeting services: an online meeting has no place by them.
 const QStringList& onlineMeetingNames();
 

@@ -121,6 +121,13 @@ TEST(TitleSelectionTest, BoilerplateAndApplicationChromeAreNeverTitles) {
       {"Yes\nNo\nMaybe\nHackathon kickoff", "Hackathon kickoff"},
       {"Best regards\nAna", "Ana"},
       {"Receipt from Clay Studio\nOrder #10482\nOrder placed\nIntro to Wheel Throwing", "Intro to Wheel Throwing"},
+      // A group chat's members and a site's menu bar.
+      {"Ana, Ben, Lena, You\nBear Mountain hike", "Bear Mountain hike"},
+      {"Museum of Science Visit Exhibitions Events Members\nFeathered Dinosaurs", "Feathered Dinosaurs"},
+      {"Tickets Concerts Sports Arts Sign In\nSpring Tour", "Spring Tour"},
+      // A name with one such word is a heading.
+      {"Members Night at the Museum", "Members Night at the Museum"},
+      {"Ana, Ben and you\nBrunch", "Ana, Ben and you"},
   };
   expectTitles(cases);
 }
@@ -144,6 +151,11 @@ TEST(TitleSelectionTest, MessagesAreTitledWithoutTheirSpeakerAndGreeting) {
       {"Cleaning with Dr. Amara Nwosu. Please arrive early", "Cleaning with Dr. Amara Nwosu"},
       {"Coffee with Ana K. Lee and Mrs. Ortiz", "Coffee with Ana K. Lee and Mrs. Ortiz"},
       {"Mass at St. Anne's. All welcome", "Mass at St. Anne's"},
+      // Chat apps also write the speaker bare; a field's label is no speaker.
+      {"Dana: Carpool to the game", "Carpool to the game"},
+      {"Ana Lopez: Bear Mountain hike on Sunday!", "Bear Mountain hike on Sunday!"},
+      {"Where: Cafe Vita\nNote: Bring snacks", "Note: Bring snacks"},
+      {"Update: all hands moved", "Update: all hands moved"},
   };
   expectTitles(cases);
 }
@@ -194,6 +206,28 @@ TEST(TitleSelectionTest, InPicturesTheRepeatedSubjectAndTheLineAboveTheDateWin) 
             QStringLiteral("Northwind"));
 }
 
+TEST(TitleSelectionTest, TheDatesOwnLineNamesItsEventInPictures) {
+  const QList<std::optional<QString>> date{QStringLiteral("Friday 9:00-9:30 AM"), std::nullopt, std::nullopt};
+  // A chat's sidebar names stand above the message; the message heads its own date.
+  EXPECT_EQ(selectTitle(recognised({"Lumen Labs", "Direct messages", "Priya Raman", "Tom Okafor", "Ravi Patel 5:30 PM",
+                                    "On-call handover Friday 9:00-9:30 AM"}),
+                        date),
+            QStringLiteral("On-call handover"));
+  // A label before the date is the title, whatever follows the date.
+  EXPECT_EQ(selectTitle(recognised({"Northwind", "Tom Okafor", "Hana Ito 9:48 AM",
+                                    "Book club: Friday 9:00-9:30 AM at the Corner Cafe, 15 Brattle St."}),
+                        date),
+            QStringLiteral("Book club"));
+  EXPECT_EQ(selectTitle(recognised({"Soccer Parents", "Dana: Game Friday 9:00-9:30 AM"}), date),
+            QStringLiteral("Game"));
+  // The rest of a sentence is no heading: the line above keeps its weight.
+  EXPECT_EQ(selectTitle(recognised({"Haircut", "Friday 9:00-9:30 AM with Jess"}), date), QStringLiteral("Haircut"));
+  // A date read from a date line and a time line is cut from both.
+  EXPECT_EQ(titleOf(QStringLiteral("Pitch booked! Thursday 19:30"),
+                    {QStringLiteral("Thursday + 19:30"), std::nullopt, std::nullopt}),
+            QStringLiteral("Pitch booked!"));
+}
+
 TEST(TitleSelectionTest, CutsLeaveNoSeams) {
   EXPECT_EQ(titleOf(QStringLiteral("Lunch with Ana tomorrow at noon at Cafe Vita"),
                     {QStringLiteral("tomorrow at noon"), QStringLiteral("Cafe Vita"), std::nullopt}),
@@ -202,6 +236,8 @@ TEST(TitleSelectionTest, CutsLeaveNoSeams) {
             QStringLiteral("Drinks with the team"));
   EXPECT_EQ(titleOf(QStringLiteral("Sunrise yoga at the Hatch Shell"), {std::nullopt, QStringLiteral("Hatch Shell")}),
             QStringLiteral("Sunrise yoga"));
+  EXPECT_EQ(titleOf(QStringLiteral("Bear Mountain hike on Sunday!"), {QStringLiteral("on Sunday")}),
+            QStringLiteral("Bear Mountain hike!"));
   // Without a cut, words at the ends stay: "check in" is a title.
   EXPECT_EQ(titleOf(QStringLiteral("Weekly check in")), QStringLiteral("Weekly check in"));
 }
