@@ -58,6 +58,10 @@ EventReviewView::EventReviewView(EventReviewViewModel& viewModel, QWidget* paren
   auto* sections = new QWidget;
   sections->setAutoFillBackground(false);
   auto* column = new QVBoxLayout(sections);
+  // The column's minimum becomes its own at once, so when a section grows
+  // (conflicts arriving, the source text unfolding) the scroll area makes room
+  // before the rows are laid out, instead of squeezing them for a turn.
+  column->setSizeConstraint(QLayout::SetMinimumSize);
   column->setContentsMargins(18, 18, 18, 18);
   column->setSpacing(14);
   column->addWidget(eventCard_);

@@ -1,3 +1,4 @@
+#include "ReviewTestSupport.h"
 #include "calendar/CalendarService.h"
 #include "calendar/ICSExporter.h"
 #include "calendar/VdirStore.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -172,6 +174,45 @@ TEST(EventReviewWindow, ZoneOffsetsFollowTheEventDate) {
   EXPECT_EQ(zones->currentText(), QStringLiteral("America/New_York (GMT-05:00)"));
   EXPECT_EQ(zones->itemText(zones->findData(QStringLiteral("Europe/London"))),
             QStringLiteral("Europe/London (GMT+00:00)"));
+}
+
+// The controls of the column that are drawn smaller than they can be.
+std::string squeezedControls(const QWidget& column) {
+  QStringList squeezed;
+  if (column.height() < column.minimumSizeHint().height()) squeezed.append(QStringLiteral("the column"));
+  for (const QWidget* control : column.findChildren<QWidget*>()) {
+    const bool formControl = qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control) ||
+                             qobject_cast<const QCheckBox*>(control);
+    if (formControl && control->isVisible() && control->height() < control->minimumSizeHint().height()) {
+      squeezed.append(control->objectName());
+    }
+  }
+  return squeezed.join(QStringLiteral(", ")).toStdString();
+}
+
+TEST(EventReviewWindow, ContentGrowingAfterTheWindowIsLaidOutSqueezesNoRow) {
+  auto store = std::make_shared<testing::FakeEventStore>();
+  store->calendars = {testing::storeCalendar(QStringLiteral("w"), QStringLiteral("Work"))};
+  store->holdQueries();
+  ReviewWindow review(draftWithAlternative(), store);
+  QWidget* column = review.window.findChild<QScrollArea*>()->widget();
+  const bool shown = QTest::qWaitForWindowExposed(&review.window) &&
+                     QTest::qWaitFor([&] { return review.viewModel.isLoadingConflicts(); }, 10'000);
+  // The conflict list arrives once the window has been laid out without it.
+  // The column lays itself out at its next turn; nothing may be squeezed
+  // then, nor a moment later, when the scroll area has caught up.
+  std::string squeezedAtOnce;
+  QObject::connect(&review.viewModel, &EventReviewViewModel::conflictsChanged, column, [&] {
+    QCoreApplication::sendPostedEvents(column, QEvent::LayoutRequest);
+    squeezedAtOnce = squeezedControls(*column);
+  });
+  store->open(march10At1000Berlin);
+  ASSERT_TRUE(shown);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !review.viewModel.conflicts().isEmpty(); }, 10'000));
+  EXPECT_EQ(squeezedAtOnce, "");
+  // Bounded: the layout settles within a few turns of the event loop.
+  for (int turn = 0; turn < 5; ++turn) QCoreApplication::processEvents();
+  EXPECT_EQ(squeezedControls(*column), "");
 }
 
 TEST(EventReviewWindow, AStoreThatFailsOpensTheExportedFile) {
