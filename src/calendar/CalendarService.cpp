@@ -161,7 +161,7 @@ std::expected<void, CalendarError> CalendarService::saveToEventStore(const Parts
   event.allDay = draft.allDay;
   event.timeZoneIdentifier = knownTimeZoneOrSystem(draft.timeZoneIdentifier);
   event.location = draft.location;
-  if (draft.url) event.url = draft.url->url();
+  event.url = draft.url;
   event.notes = draft.notesForExport();
   if (auto written = store.save(event); !written) return std::unexpected(written.error());
   return {};

@@ -68,7 +68,7 @@ StoreEvent describe(icalcomponent* vevent, icaltimetype dtstart, const Reading& 
   event.timeZoneIdentifier = zoneNameOf(dtstart, reading);
   event.location = optionalText(icalcomponent_get_location(vevent));
   if (icalproperty* url = icalcomponent_get_first_property(vevent, ICAL_URL_PROPERTY)) {
-    event.url = QUrl(textOf(icalproperty_get_url(url)));
+    event.url = EventLink(textOf(icalproperty_get_url(url)));
   }
   event.notes = textOf(icalcomponent_get_description(vevent));
   event.calendar = reading.calendar;

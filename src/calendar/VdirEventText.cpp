@@ -79,7 +79,8 @@ QString vdirEventText(const StoreEvent& event, Instant now) {
     writer.add(QStringLiteral("DTEND;TZID=") + zoneName, wallTime(calendar, end));
   }
   if (event.location && !event.location->isEmpty()) writer.addText(QStringLiteral("LOCATION"), *event.location);
-  if (event.url) writer.add(QStringLiteral("URL"), event.url->toString(QUrl::FullyEncoded));
+  // The link as written; a text that is no plain encoded link (a line break, say) goes in encoded.
+  if (event.url) writer.add(QStringLiteral("URL"), writtenLink(event.url->url(), event.url->text).text);
   if (!event.notes.isEmpty()) writer.addText(QStringLiteral("DESCRIPTION"), event.notes);
   writer.add(QStringLiteral("END"), QStringLiteral("VEVENT"));
   writer.add(QStringLiteral("END"), QStringLiteral("VCALENDAR"));

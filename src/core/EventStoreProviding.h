@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/CalendarSwatch.h"
+#include "core/EventLink.h"
 #include "core/Instant.h"
 #include "core/PlatformError.h"
 
 #include <QList>
 #include <QString>
-#include <QUrl>
 
 #include <expected>
 #include <optional>
@@ -33,7 +33,7 @@ struct StoreEvent {
   bool allDay = false;
   QString timeZoneIdentifier;
   std::optional<QString> location;
-  std::optional<QUrl> url;
+  std::optional<EventLink> url;  // as the source writes it
   QString notes;
   std::optional<StoreCalendar> calendar;
 

@@ -227,7 +227,7 @@ TEST_F(CalendarServiceTest, SaveIntoTheDefaultCalendarAsksOnlyForWriteOnlyAccess
   draft.title = QStringLiteral("  ");
   draft.timeZoneIdentifier = QStringLiteral("Mars/Olympus");
   draft.location = QString();
-  draft.url = QUrl(QStringLiteral("https://meet.example/x"));
+  draft.url = EventLink(QStringLiteral("https://meet.example/x?next=%2fjoin%3aroom"));
   draft.createTeamsMeeting = true;
   EXPECT_EQ(service().save(draft, std::nullopt).result(), CalendarSaveOutcome(SavedToStore{}));
   EXPECT_EQ(store->requests, QStringList{QStringLiteral("write-only")});
@@ -240,7 +240,7 @@ TEST_F(CalendarServiceTest, SaveIntoTheDefaultCalendarAsksOnlyForWriteOnlyAccess
   expected.end = march10At1400Berlin + 3600;
   expected.timeZoneIdentifier = systemTimeZoneIdentifier();  // an unknown zone falls back
   expected.location = QString();
-  expected.url = draft.url->url();
+  expected.url = draft.url;  // as written: QUrl would spell the escapes in capitals
   expected.notes = QStringLiteral("notes\n\nTeams meeting requested.");
   EXPECT_EQ(store->saved[0], expected);
   EXPECT_TRUE(workspace->opened.isEmpty());

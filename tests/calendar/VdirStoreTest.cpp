@@ -137,6 +137,35 @@ TEST_F(VdirStoreTest, ATimedEventIsWrittenInItsZoneAndReadBack) {
   EXPECT_EQ(found[0], event);
 }
 
+TEST_F(VdirStoreTest, ALinkIsStoredAsWrittenAndNeverSplitsTheEvent) {
+  ASSERT_EQ(store.requestWriteOnlyAccessToEvents(), true);
+  const struct {
+    QString link;
+    QByteArray line;  // as the file holds it
+    QString readBack;
+  } cases[] = {
+      {u"https://meet.example/j?u=a%3ab%2fc"_qs, "URL:https://meet.example/j?u=a%3ab%2fc\r\n",
+       u"https://meet.example/j?u=a%3ab%2fc"_qs},
+      {u"https://meet.example/j\nATTENDEE:mailto:x@example.org"_qs,
+       "URL:https://meet.example/j%0AATTENDEE:mailto:x@example.org\r\n",
+       u"https://meet.example/j%0AATTENDEE:mailto:x@example.org"_qs},
+  };
+  for (const auto& test : cases) {
+    StoreEvent event = timedEvent(QStringLiteral("Europe/Berlin"));
+    event.url = EventLink(test.link);
+    ASSERT_TRUE(store.save(event).has_value()) << test.link.toStdString();
+    const QByteArray text = testing::readFile(at(QStringLiteral("personal/") + *event.identifier + ".ics"));
+    EXPECT_TRUE(text.contains(test.line)) << text.constData();
+    EXPECT_FALSE(text.contains("\nATTENDEE")) << text.constData();
+    const QList<StoreEvent> found = eventsOn(march10At1400Berlin, march10At1400Berlin + 60);
+    const auto saved = std::find_if(found.begin(), found.end(), [&](const StoreEvent& candidate) {
+      return candidate.identifier == event.identifier;
+    });
+    ASSERT_NE(saved, found.end());
+    EXPECT_EQ(saved->url, EventLink(test.readBack));
+  }
+}
+
 TEST_F(VdirStoreTest, AllDayAndUtcEventsUseDatesAndPlainUtc) {
   ASSERT_EQ(store.requestWriteOnlyAccessToEvents(), true);
   StoreEvent allDay = timedEvent(QStringLiteral("Europe/Berlin"));

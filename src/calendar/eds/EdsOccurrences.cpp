@@ -87,7 +87,7 @@ gboolean addOccurrence(ICalComponent* component, ICalTime* instanceStart, ICalTi
   event.timeZoneIdentifier = zoneNameOf(vevent, expansion);
   event.location = optionalText(icalcomponent_get_location(vevent));
   if (icalproperty* url = icalcomponent_get_first_property(vevent, ICAL_URL_PROPERTY)) {
-    event.url = QUrl(QString::fromUtf8(icalproperty_get_url(url)));
+    event.url = EventLink(QString::fromUtf8(icalproperty_get_url(url)));
   }
   event.notes = QString::fromUtf8(icalcomponent_get_description(vevent));
   event.calendar = expansion.calendar;

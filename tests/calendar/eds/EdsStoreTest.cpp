@@ -167,7 +167,7 @@ TEST_F(EdsStoreTest, SavedEventsKeepTheirZoneAndAllDayEventsTheirDates) {
   EventDraft timed = draftAt(march10At1400Berlin);
   timed.timeZoneIdentifier = QStringLiteral("America/New_York");
   timed.location = QStringLiteral("Music school");
-  timed.url = QUrl(QStringLiteral("https://example.org/lesson"));
+  timed.url = EventLink(QStringLiteral("https://example.org/lesson?from=%3amail"));
   EventDraft allDay = draftAt(march10MidnightBerlin + 2 * 86'400);
   allDay.title = QStringLiteral("Offsite");
   allDay.allDay = true;
@@ -186,7 +186,7 @@ TEST_F(EdsStoreTest, SavedEventsKeepTheirZoneAndAllDayEventsTheirDates) {
   EXPECT_EQ(lesson->end, march10At1400Berlin + 3600);
   EXPECT_EQ(lesson->timeZoneIdentifier, QStringLiteral("America/New_York"));
   EXPECT_EQ(lesson->location, QStringLiteral("Music school"));
-  EXPECT_EQ(lesson->url, QUrl(QStringLiteral("https://example.org/lesson")));
+  EXPECT_EQ(lesson->url, timed.url);  // the escapes as the source wrote them
   EXPECT_FALSE(lesson->allDay);
 
   const QList<StoreEvent> personal = eventsIn(QStringLiteral("system-calendar"), march10MidnightBerlin + 2 * 86'400,
