@@ -10,9 +10,8 @@ namespace quorbel {
 
 namespace {
 
-// Far above any invitation; they keep a stray disk image or log from filling memory.
+// Far above any invitation; it keeps a stray log from filling memory.
 constexpr qint64 textLimit = 64 * 1024 * 1024;
-constexpr qint64 fileLimit = 256 * 1024 * 1024;  // e-mail messages, and images before decoding
 
 bool isEmailType(const QMimeType& type) { return type.inherits(QStringLiteral("message/rfc822")); }
 
@@ -50,7 +49,7 @@ CommandLineProblem failureProblem(const QString& name, const FileReadFailure& fa
       return {name, CommandLineError::notRegularFile};
     case FileReadFailure::Case::tooLarge:
       return tooLarge(name, name == u"-" ? QStringLiteral("a text") : QStringLiteral("a file"),
-                      name == u"-" ? textLimit : fileLimit);
+                      name == u"-" ? textLimit : inputFileLimit);
     case FileReadFailure::Case::unreadable:
       break;
   }
@@ -61,7 +60,7 @@ CommandLineProblem failureProblem(const QString& name, const FileReadFailure& fa
 
 std::expected<ExtractionSource, CommandLineProblem> readSourceFile(const QString& name) {
   const bool standardInput = name == u"-";
-  const auto bytes = standardInput ? readStandardInput(textLimit) : readRegularFile(name, fileLimit);
+  const auto bytes = standardInput ? readStandardInput(textLimit) : readRegularFile(name, inputFileLimit);
   if (!bytes) return std::unexpected(failureProblem(name, bytes.error()));
   if (standardInput || bytes->isEmpty()) return textSource(name, *bytes);
   const QMimeType type = QMimeDatabase().mimeTypeForFileNameAndData(name, *bytes);

@@ -1,11 +1,11 @@
 #include "coordination/ProcessingCoordinator.h"
 
+#include "core/BoundedFileReading.h"
 #include "core/TimeZones.h"
 #include "input/DropInputLoader.h"
 #include "input/ImageLoader.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QMimeData>
 
 namespace quorbel {
@@ -13,6 +13,18 @@ namespace quorbel {
 namespace {
 
 Instant currentInstant() { return static_cast<Instant>(QDateTime::currentMSecsSinceEpoch()) / 1000; }
+
+QString readingFailure(const FileReadFailure& failure) {
+  switch (failure.failureCase) {
+    case FileReadFailure::Case::notRegularFile:
+      return QStringLiteral("it is not a regular file");
+    case FileReadFailure::Case::tooLarge:
+      return QStringLiteral("an e-mail may have at most %1").arg(megabytes(inputFileLimit));
+    case FileReadFailure::Case::unreadable:
+      break;
+  }
+  return failure.reason;
+}
 
 }  // namespace
 
@@ -84,13 +96,14 @@ void ProcessingCoordinator::openFile(const QString& path) {
 void ProcessingCoordinator::processImage(const QImage& image) { extractThenPresent(ImageSource{image}); }
 
 void ProcessingCoordinator::processEmailFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
+  // A FIFO would block the interface and a huge file fill memory: the command line's limits hold here too.
+  std::expected<QByteArray, FileReadFailure> bytes = readRegularFile(path, inputFileLimit);
+  if (!bytes) {
     surface.showAlert(QStringLiteral("Could not read email"),
-                      QStringLiteral("Quorbel could not read %1: %2").arg(file.fileName(), file.errorString()));
+                      QStringLiteral("Quorbel could not read %1: %2").arg(path, readingFailure(bytes.error())));
     return;
   }
-  extractThenPresent(EmailSource{file.readAll(), path});
+  extractThenPresent(EmailSource{*std::move(bytes), path});
 }
 
 void ProcessingCoordinator::extractThenPresent(const ExtractionSource& source) {

@@ -30,6 +30,10 @@ std::expected<QByteArray, FileReadFailure> readRegularFile(const QString& path, 
 // Standard input up to its end, at most `limit` bytes.
 std::expected<QByteArray, FileReadFailure> readStandardInput(qint64 limit);
 
+// The most an input file may hold: e-mail messages, and images before
+// decoding. Far above any invitation; it keeps a stray disk image from filling memory.
+inline constexpr qint64 inputFileLimit = 256 * 1024 * 1024;
+
 // "64 MB": a limit as the messages name it.
 QString megabytes(qint64 bytes);
 

@@ -1,4 +1,5 @@
 #include "coordination/ProcessingCoordinator.h"
+#include "core/BoundedFileReading.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 namespace quorbel {
 namespace {
@@ -134,11 +137,31 @@ TEST_F(ProcessingCoordinatorTest, EachRequestOpensItsOwnReviewWindow) {
 }
 
 TEST_F(ProcessingCoordinatorTest, AnEmailFileThatCannotBeReadIsAnAlert) {
-  coordinator.processDroppedInput(DroppedEmailFile{files.filePath(QStringLiteral("gone.eml"))});
-  settle();
-  ASSERT_EQ(surface.alerts.size(), 1);
-  EXPECT_EQ(surface.alerts[0].first, "Could not read email");
-  EXPECT_TRUE(surface.alerts[0].second.contains("gone.eml"));
+  // A FIFO with no writer would block a plain read for ever; a sparse file claims more than any message.
+  const QString fifo = files.filePath(QStringLiteral("pipe.eml"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString huge = files.filePath(QStringLiteral("huge.eml"));
+  {
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(inputFileLimit + 1));
+  }
+  const struct {
+    QString path;
+    QString reason;
+  } cases[] = {
+      {files.filePath(QStringLiteral("gone.eml")), QStringLiteral("No such file or directory")},
+      {fifo, QStringLiteral("it is not a regular file")},
+      {huge, QStringLiteral("an e-mail may have at most 256 MB")},
+  };
+  for (const auto& test : cases) {
+    surface.alerts.clear();
+    coordinator.processDroppedInput(DroppedEmailFile{test.path});
+    settle();
+    ASSERT_EQ(surface.alerts.size(), 1) << test.path.toStdString();
+    EXPECT_EQ(surface.alerts[0].first, "Could not read email");
+    EXPECT_EQ(surface.alerts[0].second, QStringLiteral("Quorbel could not read %1: %2").arg(test.path, test.reason));
+  }
   EXPECT_TRUE(surface.reviews.isEmpty());
 }
 
