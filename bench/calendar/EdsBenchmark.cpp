@@ -6,6 +6,7 @@
 #include "calendar/eds/EdsStore.h"
 
 #include <QDir>
+#include <QProcess>
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +14,8 @@
 #include <memory>
 
 // The desktop's store as review meets it, on a private session with Evolution
-// Data Server: the first listing (which starts the server), later listings, a
+// Data Server: the server's registry starting alone (what no client can
+// shorten), the first listing (which starts the server), later listings, a
 // conflict query in a calendar of 200 events (20 of them weekly series), and
 // the save of one event.
 namespace {
@@ -58,8 +60,35 @@ EventDraft draftAt(Instant start, const QString& title) {
   return draft;
 }
 
+// From the registry's activation to its name on the bus, on a session of its
+// own, asked by dbus-send (whose own start, a few milliseconds, is included).
+void BM_RegistryStartsAlone(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto session = testing::EdsSession::start();
+    if (!session) return state.SkipWithError("the session did not start");
+    state.ResumeTiming();
+    QProcess start;
+    start.start(u"dbus-send"_qs,
+                {u"--session"_qs, u"--print-reply"_qs, u"--reply-timeout=30000"_qs, u"--dest=org.freedesktop.DBus"_qs,
+                 u"/org/freedesktop/DBus"_qs, u"org.freedesktop.DBus.StartServiceByName"_qs,
+                 u"string:org.gnome.evolution.dataserver.Sources5"_qs, u"uint32:0"_qs});
+    const bool started = start.waitForFinished(40'000) && start.exitCode() == 0;
+    state.PauseTiming();
+    session.reset();
+    state.ResumeTiming();
+    if (!started) state.SkipWithError("the registry did not start");
+  }
+}
+// Before the shared session starts, so that each runs on a bus of its own.
+BENCHMARK(BM_RegistryStartsAlone)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 void BM_FirstListingStartsTheServer(benchmark::State& state) {
   for (auto _ : state) {
+    // The session (its bus and CalDAV server) is the desktop's, no part of the listing.
+    state.PauseTiming();
+    fixture();
+    state.ResumeTiming();
     if (!fixture().service.availableCalendars().result()) state.SkipWithError("listing failed");
   }
 }

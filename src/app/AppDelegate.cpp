@@ -44,6 +44,7 @@ AppDelegate::Start AppDelegate::start() {
     portalHotkey = std::make_unique<PortalHotkeyController>([this] { sendSelectedText(); });
     portalHotkey->registerHotkey();
   }
+  calendarService = std::make_shared<const CalendarService>(userCalendarService());
   return Start::started;
 }
 
@@ -73,7 +74,6 @@ std::optional<QString> AppDelegate::chooseImageFile() {
 }
 
 void AppDelegate::presentReview(const ReviewRequest& request) {
-  if (!calendarService) calendarService = std::make_shared<const CalendarService>(userCalendarService());
   presenter.present(std::make_unique<EventReviewViewModel>(reviewPicture(request.picture), request.document,
                                                            request.draft, calendarService));
 }

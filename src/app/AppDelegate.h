@@ -48,7 +48,7 @@ class AppDelegate : public QObject, public CoordinatorSurface {
   ExtractionEngine engine;
   ProcessingCoordinator coordinator;
   ReviewWindowPresenter presenter;
-  // Made on the first review: reading the calendar store waits until then.
+  // Made at start, so the desktop's calendars are being reached before the first review asks for them.
   std::shared_ptr<const CalendarService> calendarService;
   std::unique_ptr<ApplicationService> service;
   std::unique_ptr<MenuBarController> menuBar;

@@ -33,6 +33,19 @@ QByteArray contentsOf(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Whether the name gets an owner on the desktop's bus within `milliseconds`.
+bool nameGetsOwner(const TestDesktop& desktop, const QString& name, int milliseconds) {
+  for (int waited = 0; waited <= milliseconds; waited += 100) {
+    QProcess ask;
+    ask.setProcessEnvironment(desktop.environment());
+    ask.start("dbus-send", {"--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                            "org.freedesktop.DBus.NameHasOwner", "string:" + name});
+    if (ask.waitForFinished(5000) && ask.readAllStandardOutput().contains("boolean true")) return true;
+    QThread::msleep(100);
+  }
+  return false;
+}
+
 // The target reads a drop's data after the source has seen the drop taken.
 QByteArray awaitedContentsOf(const QString& path) {
   for (int attempt = 0; attempt < 100 && !QFileInfo(path).size(); ++attempt) QThread::msleep(100);
@@ -54,6 +67,8 @@ TEST(ApplicationTest, LivesInTheTrayAndServesItsSessionAlone) {
   desktop->launch(QUORBEL_EXECUTABLE);
   const std::optional<QByteArray> item = TestDesktop::waitForLine(*desktop->tray(), "registered ", windowMilliseconds);
   ASSERT_TRUE(item) << "no tray icon";
+  // The desktop's calendar server is started now, long before a review lists its calendars.
+  EXPECT_TRUE(nameGetsOwner(*desktop, "org.gnome.evolution.dataserver.Sources5", windowMilliseconds));
 
   // The drop window waits for a click on the icon.
   EXPECT_FALSE(desktop->waitForWindow("Quorbel", 500));
