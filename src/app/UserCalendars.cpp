@@ -6,7 +6,7 @@
 #include "calendar/XdgOpener.h"
 #include "calendar/eds/EdsStore.h"
 
-#include <QtConcurrent/QtConcurrentRun>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -17,7 +17,7 @@ CalendarService userCalendarService() {
   // takes a second or more: begin at once, off the caller's thread, so the
   // first listing finds it ready or nearly.
   auto desktop = std::make_shared<EdsStore>();
-  QtConcurrent::run([desktop] { return desktop->requestFullAccessToEvents(); });
+  QThreadPool::globalInstance()->start([desktop] { desktop->requestFullAccessToEvents(); });
   // vdir identifiers stay as they were before the desktop's store joined them.
   auto stores = std::make_shared<CalendarStores>(QList<CalendarStores::Member>{
       {QStringLiteral("eds:"), std::move(desktop)},
