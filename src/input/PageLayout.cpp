@@ -164,6 +164,32 @@ std::optional<std::pair<Group, Group>> upperAndLower(const Group& group) {
   return std::pair(std::move(upper), std::move(lower));
 }
 
+// Columns that one part shows and that run on through the other part: a pane's
+// heading row (a chat's channel name with its member count at the far right)
+// sits above the pane's own text, and the empty band between the panes runs on
+// through it, its edges still near those of the part's band. A row whose text
+// reaches far into the band (a search field in a window's top bar) spans the
+// panes and is read before them.
+std::optional<Columns> columnsThroughRow(const Group& group, const std::pair<Group, Group>& parts) {
+  const int lineHeight = typicalHeight(group);
+  const int narrowest = static_cast<int>(columnGapInLineHeights * lineHeight);
+  const int near = static_cast<int>(nearBandInLineHeights * lineHeight);
+  for (const Group* part : {&parts.second, &parts.first}) {
+    const std::optional<Columns> parted = columns(*part);
+    if (!parted) continue;
+    const auto [partFirst, partLast] = parted->band;
+    for (const auto& [first, last] : emptyBands(group, true)) {
+      if (last - first < narrowest || first > partFirst + near || last < partLast - near || last <= partFirst ||
+          first >= partLast)
+        continue;
+      Columns whole{{}, {}, {first, last}};
+      for (const Piece* piece : group) (piece->box.left() < first ? whole.left : whole.right).push_back(piece);
+      return whole;
+    }
+  }
+  return std::nullopt;
+}
+
 // Pieces that overlap in height: left to right within each row of centres.
 void appendRowByRow(Group group, Group& ordered) {
   std::stable_sort(group.begin(), group.end(),
@@ -188,6 +214,11 @@ void appendInReadingOrder(const Group& group, Group& ordered) {
     return;
   }
   if (std::optional<std::pair<Group, Group>> parted = upperAndLower(group)) {
+    if (std::optional<Columns> underRow = columnsThroughRow(group, *parted)) {
+      appendInReadingOrder(underRow->left, ordered);
+      appendInReadingOrder(underRow->right, ordered);
+      return;
+    }
     appendInReadingOrder(parted->first, ordered);
     appendInReadingOrder(parted->second, ordered);
     return;

@@ -53,6 +53,35 @@ TEST(PageLayoutTest, TableCellsAndLoneEdgeTextsStayOnTheirRows) {
             QStringList({"Maria Chen Fri, Mar 6", "When: Thursday", "Where: Room 4B", "Who: Everyone", "Thanks"}));
 }
 
+TEST(PageLayoutTest, PaneHeadingsStayWithTheirPaneWhileATopBarSpansThePanes) {
+  // A side bar beside a pane whose text starts after avatars, far from the band
+  // between them; only the message box comes near it.
+  const QList<RecognizedLine> panes = {
+      line(60, {{10, "Chats"}}),
+      line(70, {{390, "People"}, {460, "Ops"}}),
+      line(90, {{10, "#design"}}),
+      line(100, {{390, "Lunch"}, {450, "at"}, {480, "noon"}}),
+      line(120, {{10, "#ops"}}),
+      line(130, {{390, "Join:"}, {450, "link"}}),
+      line(150, {{10, "Priya"}}),
+      line(180, {{10, "Tom"}}),
+      line(190, {{325, "Message"}, {405, "#announcements"}}),
+  };
+  const QStringList sideBar = {"Chats", "#design", "#ops", "Priya", "Tom"};
+  const QStringList pane = {"People Ops", "Lunch at noon", "Join: link", "Message #announcements"};
+
+  // The pane's heading starts at the band and belongs to the pane.
+  QList<RecognizedLine> withHeading = panes;
+  withHeading.prepend(line(10, {{10, "Northwind"}, {300, "#announcements"}, {900, "412"}, {940, "members"}}));
+  EXPECT_EQ(textsOf(linesInReadingOrder(withHeading)),
+            QStringList({"Northwind"}) + sideBar + QStringList({"#announcements 412 members"}) + pane);
+
+  // A search field reaching far into the band is part of a bar over both panes.
+  QList<RecognizedLine> withTopBar = panes;
+  withTopBar.prepend(line(10, {{10, "Mail"}, {200, "Search"}, {270, "mail"}}));
+  EXPECT_EQ(textsOf(linesInReadingOrder(withTopBar)), QStringList({"Mail Search mail"}) + sideBar + pane);
+}
+
 TEST(PageLayoutTest, PiecesKeepTheirWordsBoxesAndConfidence) {
   RecognizedLine engine = line(10, {{10, "Inbox"}, {300, "Security"}, {390, "review"}});
   engine.words[1].confidence = 0.5f;

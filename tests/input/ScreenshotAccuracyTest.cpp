@@ -61,10 +61,9 @@ TEST(ScreenshotAccuracyTest, InvitationScreenshotsReadAccurately) {
 
 // Whole windows: panes read one after the other, icons dropped, links whole.
 // A few links keep a misread character that their shape cannot decide (a
-// password token's O or 0), and small dark chat text loses a little more, so
-// the floor here stands below the invitation set's.
+// password token's O or 0), so fewer of their exact texts are required.
 TEST(ScreenshotAccuracyTest, WindowScreenshotsReadAccurately) {
-  expectAccurateReading(QStringLiteral(QUORBEL_TEST_DATA_DIR "/../../quality/screenshots"), 45, 0.975, 0.8);
+  expectAccurateReading(QStringLiteral(QUORBEL_TEST_DATA_DIR "/../../quality/screenshots"), 45, 0.98, 0.8);
 }
 
 }  // namespace
