@@ -12,23 +12,30 @@ namespace quorbel {
 MenuBarController::MenuBarController(MenuBarActions actions, QObject* parent)
     : QObject(parent), actions(std::move(actions)), statusMenu(std::make_unique<QMenu>()) {
   buildMenu();
-  window = std::make_unique<DropWindow>(statusMenu.get(), this->actions.onDropInput);
 
   if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-    connect(window.get(), &DropWindow::closed, this, [this] { this->actions.onQuit(); });
-    window->show();
+    DropWindow& shown = dropWindowMadeOnce();
+    connect(&shown, &DropWindow::closed, this, [this] { this->actions.onQuit(); });
+    shown.show();
     return;
   }
   tray = new QSystemTrayIcon(symbolicIcon(), this);
   tray->setToolTip(QStringLiteral("Quorbel"));
   tray->setContextMenu(statusMenu.get());
   connect(tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-    if (reason == QSystemTrayIcon::Trigger) window->toggle();
+    if (reason == QSystemTrayIcon::Trigger) dropWindowMadeOnce().toggle();
   });
   tray->show();
 }
 
 MenuBarController::~MenuBarController() = default;
+
+DropWindow& MenuBarController::dropWindowMadeOnce() {
+  // Laying out the window's text loads the fonts, the larger part of starting
+  // to the tray icon: with a tray that waits for the first click.
+  if (!window) window = std::make_unique<DropWindow>(statusMenu.get(), actions.onDropInput);
+  return *window;
+}
 
 void MenuBarController::buildMenu() {
   const struct {

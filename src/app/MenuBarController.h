@@ -36,10 +36,12 @@ class MenuBarController : public QObject {
 
   QMenu* menu() const { return statusMenu.get(); }
   QSystemTrayIcon* trayIcon() const { return tray; }
+  // Null until the drop window is first shown.
   DropWindow* dropWindow() const { return window.get(); }
 
  private:
   void buildMenu();
+  DropWindow& dropWindowMadeOnce();
 
   MenuBarActions actions;
   std::unique_ptr<QMenu> statusMenu;
