@@ -1,5 +1,9 @@
 #include "analysis/AddressRecognizer.h"
 
+#include "analysis/MatchStartTests.h"
+
+#include <algorithm>
+
 namespace quorbel {
 
 namespace {
@@ -30,24 +34,46 @@ const QString nameParticles = QStringLiteral("(?:de|den|der|des|dem|del|di|du|la
 constexpr QStringView digits = u"0123456789";
 constexpr QStringView capitals = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-// Each pattern with the ASCII characters its matches can begin with.
-const QList<std::pair<QString, QStringView>> patterns{
+// A street name before its house number: letters, apostrophes, dots, hyphens
+// and blanks up to the first digit, on one line and before any comma.
+bool mayBeginStreetName(QStringView from) {
+  constexpr qsizetype farthest = 256;  // beyond this, ICU decides
+  constexpr QStringView inName = u" \t'.-";
+  for (qsizetype index = 0; index < std::min(from.size(), farthest); ++index) {
+    const char16_t unit = from[index].unicode();
+    if (unit >= 128 || (unit >= u'0' && unit <= u'9')) return true;
+    const bool letter = (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z');
+    if (!letter && !inName.contains(QChar(unit))) return false;
+  }
+  return from.size() > farthest;
+}
+
+struct AddressPattern {
+  QString source;
+  QStringView initials;  // the ASCII characters its matches can begin with
+  IcuRegex::StartTest mayBeginAt;
+};
+
+const QList<AddressPattern> patterns{
     // Number, street name and street type; then the place, region and code.
     {streetPattern() + QStringLiteral("(?:[ \\t]+(?:N|S|E|W|NE|NW|SE|SW)\\b)?") + unit + lineBreak + place +
          regionAndCode,
-     digits},
+     digits, [](QStringView from) { return digitsFollowedBy(from, 1, 6, u" \tABCDEFGHIJKLMNOPQRSTUVWXYZ"); }},
     // Street name and number; then postal code and place. The name starts a
     // word, so a long hyphenated run is scanned once, not from each of its parts.
     {QStringLiteral("(?<![\\p{L}\\d'\\u2019.\\-])") + word + QStringLiteral("(?:[ \\t]+(?:") + word +
          QStringLiteral("|") + nameParticles + QStringLiteral(")){0,4}[ \\t]+") + houseNumber + lineBreak +
          codeAndPlace,
-     capitals},
+     capitals, mayBeginStreetName},
     // Number, then a street word that leads its name; then postal code and place.
     {QStringLiteral(
          "(?i:\\b\\d{1,4}[a-z]?,?[ \\t]+(?:rue|avenue|boulevard|bd|place|chemin|all\\u00e9e|impasse|quai|via|"
          "viale|piazza|corso|calle|avenida|plaza|rua)\\b)[\\p{L}'\\u2019.\\- \\t]{2,40}?") +
          lineBreak + codeAndPlace,
-     digits},
+     digits,
+     [](QStringView from) {
+       return digitsFollowedBy(from, 1, 4, u", \tabcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+     }},
 };
 
 }  // namespace
@@ -61,7 +87,7 @@ const QString& streetPattern() {
 std::optional<AddressRecognizer> AddressRecognizer::create() {
   std::vector<IcuRegex> compiled;
   for (const auto& source : patterns) {
-    std::optional<IcuRegex> pattern = IcuRegex::compile(source.first);
+    std::optional<IcuRegex> pattern = IcuRegex::compile(source.source);
     if (!pattern) return std::nullopt;
     compiled.push_back(std::move(*pattern));
   }
@@ -73,7 +99,8 @@ AddressRecognizer::AddressRecognizer(std::vector<IcuRegex> patterns) : patterns_
 QList<DetectorMatch> AddressRecognizer::matches(const QString& text) const {
   QList<DetectorMatch> found;
   for (std::size_t index = 0; index < patterns_.size(); ++index) {
-    for (const RegexMatch& match : patterns_[index].matchesAtWordStarts(text, patterns[index].second)) {
+    const AddressPattern& pattern = patterns[index];
+    for (const RegexMatch& match : patterns_[index].matchesAtWordStarts(text, pattern.initials, pattern.mayBeginAt)) {
       found.append({match.start, match.length, std::nullopt, 0, true, std::nullopt});
     }
   }

@@ -1,5 +1,6 @@
 #include "analysis/DateRecognizer.h"
 
+#include "analysis/MatchStartTests.h"
 #include "core/TextRules.h"
 
 #include <algorithm>
@@ -59,6 +60,46 @@ QStringView initials(DateRecognizer::FormKind kind) {
     default:
       return digits;
   }
+}
+
+// What must follow a match's first character, tested before ICU is asked
+// (the patterns are in DateRecognizer::create and leadingTime there).
+bool mayBeginMonthName(QStringView from) {
+  using namespace Qt::Literals::StringLiterals;
+  return beginsWithAnyOf(from, {"jan"_L1, "feb"_L1, "mar"_L1, "apr"_L1, "may"_L1, "jun"_L1, "jul"_L1, "aug"_L1,
+                                "sep"_L1, "oct"_L1, "nov"_L1, "dec"_L1});
+}
+
+IcuRegex::StartTest startTest(DateRecognizer::FormKind kind) {
+  using Kind = DateRecognizer::FormKind;
+  using namespace Qt::Literals::StringLiterals;
+  switch (kind) {
+    case Kind::monthFirst:
+      return mayBeginMonthName;
+    case Kind::dayFirst:  // "4th of", "4 March"
+      return [](QStringView from) { return digitsFollowedBy(from, 1, 2, u" \tsSnNrRtT"); };
+    case Kind::isoNumeric:
+      return [](QStringView from) { return digitsFollowedBy(from, 4, 4, u"-"); };
+    case Kind::slashed:
+      return [](QStringView from) { return digitsFollowedBy(from, 1, 2, u"/"); };
+    case Kind::dotted:
+      return [](QStringView from) { return digitsFollowedBy(from, 1, 2, u"."); };
+    case Kind::relativeDay:
+      return [](QStringView from) { return beginsWithAnyOf(from, {"today"_L1, "tomorrow"_L1, "tonight"_L1}); };
+    case Kind::weekday:
+      return [](QStringView from) {
+        return beginsWithAnyOf(
+            from, {"monday"_L1, "tuesday"_L1, "wednesday"_L1, "thursday"_L1, "friday"_L1, "saturday"_L1, "sunday"_L1});
+      };
+  }
+  return nullptr;
+}
+
+// An hour of one or two digits and then minutes, am/pm, a range or what
+// leads to the date; or noon or midnight.
+bool mayBeginLeadingTime(QStringView from) {
+  using namespace Qt::Literals::StringLiterals;
+  return digitsFollowedBy(from, 1, 2, u":, \t-aApPtTuU") || beginsWithAnyOf(from, {"noon"_L1, "midnight"_L1});
 }
 
 const ClockTime noon{12, 0, 0};
@@ -185,6 +226,8 @@ std::optional<ClockTime> resolvedFinish(const ClockTime& start, const Clock& fin
 
 }  // namespace
 
+// Case is ignored only in patterns with letters, and after their look-behinds:
+// compiling a class such as \\w case-insensitively costs ICU milliseconds.
 std::optional<DateRecognizer> DateRecognizer::create() {
   const QString prefix = QStringLiteral("(?i)");
   const QList<std::pair<FormKind, QString>> sources{
@@ -192,10 +235,9 @@ std::optional<DateRecognizer> DateRecognizer::create() {
                                  QStringLiteral(")\\.?[ \\t]+(\\d{1,2})(?:st|nd|rd|th)?\\b(?:,?[ \\t]+(\\d{4})\\b)?")},
       {FormKind::dayFirst, prefix + QStringLiteral("\\b(\\d{1,2})(?:st|nd|rd|th)?[ \\t]+(?:of[ \\t]+)?(") + monthNames +
                                QStringLiteral(")\\b\\.?(?:,?[ \\t]+(\\d{4})\\b)?")},
-      {FormKind::isoNumeric, prefix + numberStart + QStringLiteral("(\\d{4})-(\\d{2})-(\\d{2})") + numberEnd},
-      {FormKind::slashed,
-       prefix + numberStart + QStringLiteral("(\\d{1,2})/(\\d{1,2})(?:/(\\d{4}|\\d{2}))?") + numberEnd},
-      {FormKind::dotted, prefix + numberStart + QStringLiteral("(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})") + numberEnd},
+      {FormKind::isoNumeric, numberStart + QStringLiteral("(\\d{4})-(\\d{2})-(\\d{2})") + numberEnd},
+      {FormKind::slashed, numberStart + QStringLiteral("(\\d{1,2})/(\\d{1,2})(?:/(\\d{4}|\\d{2}))?") + numberEnd},
+      {FormKind::dotted, numberStart + QStringLiteral("(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})") + numberEnd},
       {FormKind::relativeDay, QStringLiteral("(?i)\\b(today|tomorrow|tonight)\\b")},
       {FormKind::weekday, QStringLiteral("(?i)\\b(") + fullWeekdayNames + QStringLiteral(")\\b")},
   };
@@ -210,7 +252,7 @@ std::optional<DateRecognizer> DateRecognizer::create() {
                                                        QStringLiteral("(") + clockPattern + QStringLiteral("))?"));
   // A time written before its date: "noon on March 5", "3pm next Tuesday", "10:00 AM, 4 March 2025".
   std::optional<IcuRegex> leadingTime =
-      IcuRegex::compile(QStringLiteral("(?i)(?<![\\w:.])(") + rangeStartPattern + QStringLiteral(")(?:") +
+      IcuRegex::compile(QStringLiteral("(?<![\\w:.])(?i)(") + rangeStartPattern + QStringLiteral(")(?:") +
                         rangeSeparator + QStringLiteral("(") + clockPattern +
                         QStringLiteral("))?(?:[ \\t]*,[ \\t]*|[ \\t]+on[ \\t]+|[ \\t]+)(?:(?:next|this|on)[ \\t]+)?"));
   std::optional<IcuRegex> clock = IcuRegex::compile(QStringLiteral(
@@ -329,14 +371,14 @@ std::optional<CalendarDay> dayOf(const DatePhrase& phrase, const ClockTime& time
 
 QList<DetectorMatch> DateRecognizer::matches(const QString& text, const LocalCalendar& calendar) const {
   std::map<qsizetype, TimePhrase> leadingTimes;  // by where they end
-  for (const RegexMatch& match : leadingTime_.matchesAtWordStarts(text, leadingTimeInitials)) {
+  for (const RegexMatch& match : leadingTime_.matchesAtWordStarts(text, leadingTimeInitials, mayBeginLeadingTime)) {
     if (const std::optional<TimePhrase> time = readTime(clock_, match)) leadingTimes.emplace(time->to, *time);
   }
   QList<DetectorMatch> found;
   for (const Form& form : forms_) {
     const bool mayFollowWeekday = form.kind != FormKind::relativeDay && form.kind != FormKind::weekday;
     qsizetype previousEnd = 0;
-    for (const RegexMatch& match : form.pattern.matchesAtWordStarts(text, initials(form.kind))) {
+    for (const RegexMatch& match : form.pattern.matchesAtWordStarts(text, initials(form.kind), startTest(form.kind))) {
       DatePhrase phrase = readPhrase(form.kind, match);
       if (mayFollowWeekday) phrase.start = startWithWeekday(weekdayPrefix_, text, match.start, previousEnd);
       previousEnd = phrase.end;

@@ -39,20 +39,24 @@ void appendLinks(QList<DetectorMatch>& found, const QList<RegexMatch>& matches, 
 
 }  // namespace
 
+// Case is ignored only where letters are spelled out: compiling a class such
+// as \\w or \\p{L} case-insensitively costs ICU milliseconds at start-up. The
+// letters class holds U+0345, which that closure would add to it.
 std::optional<LinkRecognizer> LinkRecognizer::create() {
   std::optional<IcuRegex> withScheme = IcuRegex::compile(QStringLiteral("(?i)\\b(?:https?|ftp)://[^\\s<>\"`]+"));
-  std::optional<IcuRegex> withoutScheme = IcuRegex::compile(QStringLiteral(
-      "(?i)(?<![\\w@./:\\-])www\\d{0,3}\\.[\\p{L}\\d\\-]+(?:\\.[\\p{L}\\d\\-]+)+(?:[/?#][^\\s<>\"`]*)?"));
+  std::optional<IcuRegex> withoutScheme = IcuRegex::compile(
+      QStringLiteral("(?<![\\w@./:\\-])(?i:www)\\d{0,3}\\.[\\p{L}\\u0345\\d\\-]+(?:\\.[\\p{L}\\u0345\\d\\-]+)+"
+                     "(?:[/?#][^\\s<>\"`]*)?"));
   // Hosts without "www." only with a common top-level domain, so that file
   // names such as "notes.txt" stay text. Labels are taken whole and never
   // given back: backtracking into them takes exponential time on hostile text.
   std::optional<IcuRegex> bareHost = IcuRegex::compile(
-      QStringLiteral("(?i)(?<![\\w@./:\\-])(?:(?>[a-z\\d](?:[a-z\\d\\-]*[a-z\\d])?)\\.)++"
+      QStringLiteral("(?<![\\w@./:\\-])(?i)(?:(?>[a-z\\d](?:[a-z\\d\\-]*[a-z\\d])?)\\.)++"
                      "(?:com|org|net|edu|gov|io|dev|app|co|us|uk|de|fr|eu|ca|au|ch|nl|info|me|ly|gl|gle|vc|aws)\\b"
                      "(?![\\-@]|\\.[a-z\\d])(?:[/?#][^\\s<>\"`]*)?"));
   std::optional<IcuRegex> mailAddress = IcuRegex::compile(
-      QStringLiteral("(?i)(?<![\\w.+\\-%])[a-z0-9][a-z0-9._%+\\-]*@[a-z0-9](?:[a-z0-9\\-]*[a-z0-9])?"
-                     "(?:\\.[a-z0-9](?:[a-z0-9\\-]*[a-z0-9])?)*\\.[a-z]{2,}(?![\\w\\-@]|\\.[a-z0-9])"));
+      QStringLiteral("(?<![\\w.+\\-%])(?i)[a-z0-9][a-z0-9._%+\\-]*@[a-z0-9](?:[a-z0-9\\-]*[a-z0-9])?"
+                     "(?:\\.[a-z0-9](?:[a-z0-9\\-]*[a-z0-9])?)*\\.[a-z]{2,}(?!(?-i:[\\w\\-@])|\\.[a-z0-9])"));
   if (!withScheme || !withoutScheme || !bareHost || !mailAddress) return std::nullopt;
   return LinkRecognizer(std::move(*withScheme), std::move(*withoutScheme), std::move(*bareHost),
                         std::move(*mailAddress));

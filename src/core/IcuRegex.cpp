@@ -81,7 +81,8 @@ std::unique_ptr<icu::RegexMatcher> IcuRegex::matcherOver(const QString& text) co
   return matcher;
 }
 
-QList<RegexMatch> IcuRegex::matchesAtWordStarts(const QString& text, QStringView asciiStarts) const {
+QList<RegexMatch> IcuRegex::matchesAtWordStarts(const QString& text, QStringView asciiStarts,
+                                                StartTest mayBeginAt) const {
   std::array<bool, 128> mayBegin{};
   for (const QChar start : asciiStarts) mayBegin[start.unicode() & 0x7f] = true;
   QList<RegexMatch> found;
@@ -95,7 +96,8 @@ QList<RegexMatch> IcuRegex::matchesAtWordStarts(const QString& text, QStringView
   };
   for (qsizetype position = 0; position < text.size();) {
     const char16_t unit = text.at(position).unicode();
-    if ((unit < 128 && !mayBegin[unit]) || followsAsciiWord(position)) {
+    if ((unit < 128 && !mayBegin[unit]) || followsAsciiWord(position) ||
+        (mayBeginAt && !mayBeginAt(QStringView(text).sliced(position)))) {
       ++position;
       continue;
     }

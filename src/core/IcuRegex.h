@@ -45,7 +45,11 @@ class IcuRegex {
   // tried only there. ICU tries a pattern that starts with \\b, a look-behind
   // or a case-insensitive word list at every position, which dominates the
   // scan of a long text.
-  QList<RegexMatch> matchesAtWordStarts(const QString& text, QStringView asciiStarts) const;
+  // `mayBeginAt`, when given, is a cheaper test of the text from a candidate
+  // position on, false only where no match can begin there.
+  using StartTest = bool (*)(QStringView from);
+  QList<RegexMatch> matchesAtWordStarts(const QString& text, QStringView asciiStarts,
+                                        StartTest mayBeginAt = nullptr) const;
   // The same matches for a pattern whose matches hold the character and no
   // white space: only the runs of text between white space that hold it are
   // searched.
