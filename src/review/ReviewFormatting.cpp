@@ -8,6 +8,8 @@
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 
 namespace quorbel {
@@ -34,39 +36,69 @@ void useGregorianIn(icu::DateFormat& format, const QString& zone) {
   format.setTimeZone(*timeZone);
 }
 
+// A formatter in the zone and the current default locale. Making one costs
+// far more than using it, and the window asks for the same few again and
+// again (each conflict row, each keystroke in a date field), so each thread
+// keeps those it made.
+const icu::DateFormat* cachedFormat(const QString& kind, const QString& zone,
+                                    const std::function<std::unique_ptr<icu::DateFormat>()>& make) {
+  constexpr std::size_t largestCache = 64;
+  thread_local std::map<QString, std::unique_ptr<icu::DateFormat>> formats;
+  // The zone as resolved now: a name the system does not know stands for the
+  // system zone of the moment.
+  const QString resolvedZone = knownTimeZoneOrSystem(zone);
+  const QString key = kind + QLatin1Char('\n') + resolvedZone + QLatin1Char('\n') +
+                      QString::fromLatin1(icu::Locale::getDefault().getName());
+  if (const auto found = formats.find(key); found != formats.end()) return found->second.get();
+  std::unique_ptr<icu::DateFormat> format = make();
+  if (!format) return nullptr;
+  useGregorianIn(*format, resolvedZone);
+  if (formats.size() >= largestCache) formats.clear();
+  return formats.emplace(key, std::move(format)).first->second.get();
+}
+
+const icu::DateFormat* patternFormat(const QString& pattern, const QString& zone, bool lenient) {
+  return cachedFormat(
+      QStringLiteral("%1 %2").arg(lenient ? QStringLiteral("parse") : QStringLiteral("format"), pattern), zone,
+      [&]() -> std::unique_ptr<icu::DateFormat> {
+        UErrorCode status = U_ZERO_ERROR;
+        auto format = std::make_unique<icu::SimpleDateFormat>(toIcu(pattern), icu::Locale::getDefault(), status);
+        if (U_FAILURE(status)) return nullptr;
+        format->setLenient(lenient);
+        return format;
+      });
+}
+
 }  // namespace
 
 QString formatWithPattern(Instant instant, const QString& pattern, const QString& zone) {
-  UErrorCode status = U_ZERO_ERROR;
-  icu::SimpleDateFormat format(toIcu(pattern), icu::Locale::getDefault(), status);
-  if (U_FAILURE(status)) return {};
-  useGregorianIn(format, zone);
+  const icu::DateFormat* format = patternFormat(pattern, zone, false);
+  if (!format) return {};
   icu::UnicodeString text;
-  format.format(instant * millisecondsPerSecond, text);
+  format->format(instant * millisecondsPerSecond, text);
   return fromIcu(text);
 }
 
 QString formatWithStyle(Instant instant, DateStyle date, TimeStyle time, const QString& zone) {
   const auto dateStyle = date == DateStyle::medium ? icu::DateFormat::kMedium : icu::DateFormat::kNone;
   const auto timeStyle = time == TimeStyle::shortTime ? icu::DateFormat::kShort : icu::DateFormat::kNone;
-  std::unique_ptr<icu::DateFormat> format(
-      icu::DateFormat::createDateTimeInstance(dateStyle, timeStyle, icu::Locale::getDefault()));
+  const icu::DateFormat* format = cachedFormat(QStringLiteral("style %1 %2").arg(dateStyle).arg(timeStyle), zone, [&] {
+    return std::unique_ptr<icu::DateFormat>(
+        icu::DateFormat::createDateTimeInstance(dateStyle, timeStyle, icu::Locale::getDefault()));
+  });
   if (!format) return {};
-  useGregorianIn(*format, zone);
   icu::UnicodeString text;
   format->format(instant * millisecondsPerSecond, text);
   return fromIcu(text);
 }
 
 std::optional<Instant> parseWithPattern(const QString& text, const QString& pattern, const QString& zone) {
-  UErrorCode status = U_ZERO_ERROR;
-  icu::SimpleDateFormat format(toIcu(pattern), icu::Locale::getDefault(), status);
-  if (U_FAILURE(status)) return std::nullopt;
-  useGregorianIn(format, zone);
-  format.setLenient(true);
+  const icu::DateFormat* format = patternFormat(pattern, zone, true);
+  if (!format) return std::nullopt;
   const icu::UnicodeString source = toIcu(text);
   icu::ParsePosition position(0);
-  const UDate parsed = format.parse(source, position);
+  // Parsing works on a copy of the format's calendar, so the kept format stays as it was.
+  const UDate parsed = format->parse(source, position);
   // Only a reading of the whole text counts, as a formatter's own parse demands.
   if (position.getErrorIndex() >= 0 || position.getIndex() != source.length()) return std::nullopt;
   return parsed / millisecondsPerSecond;
