@@ -61,7 +61,9 @@ TimeZonePreview::TimeZonePreview(QWidget* parent) : QWidget(parent), rows_(new Q
 }
 
 void TimeZonePreview::showDraft(const EventDraft& draft) {
-  const QList<TimeZonePreviewRow> rows = timeZonePreviewRows(draft);
+  QList<TimeZonePreviewRow> rows = timeZonePreviewRows(draft);
+  // Every edit of the draft lands here; most leave the rows as they are.
+  if (rows == shownRows_ && !rows_->isEmpty()) return;
   while (QLayoutItem* item = rows_->takeAt(0)) {
     delete item->widget();
     delete item;
@@ -71,6 +73,7 @@ void TimeZonePreview::showDraft(const EventDraft& draft) {
     rows_->addWidget(previewRow(rows[index], this));
   }
   setVisible(!rows.isEmpty());
+  shownRows_ = std::move(rows);
 }
 
 void TimeZonePreview::paintEvent(QPaintEvent*) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/EventDraft.h"
+#include "review/TimeZoneChoices.h"
 
+#include <QList>
 #include <QWidget>
 
 class QVBoxLayout;
@@ -21,6 +23,7 @@ class TimeZonePreview : public QWidget {
 
  private:
   QVBoxLayout* rows_;
+  QList<TimeZonePreviewRow> shownRows_;
 };
 
 }  // namespace quorbel

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace quorbel {
 namespace {
 
@@ -165,6 +167,18 @@ TEST(EventReviewWindow, ZoneOffsetsFollowTheEventDate) {
   EXPECT_EQ(zones->currentText(), QStringLiteral("America/New_York (GMT-04:00)"));
   EXPECT_EQ(zones->itemText(zones->findData(QStringLiteral("Europe/London"))),
             QStringLiteral("Europe/London (GMT+01:00)"));
+  // The preview names the system zone (Berlin) as it is on the event's day;
+  // rows drawn anew show at the next turn of the event loop.
+  const auto previewShows = [&](const QString& text) {
+    return QTest::qWaitFor(
+        [&] {
+          const QList<QLabel*> labels = review.window.findChildren<QLabel*>();
+          return std::any_of(labels.begin(), labels.end(),
+                             [&](const QLabel* label) { return label->isVisible() && label->text() == text; });
+        },
+        5'000);
+  };
+  EXPECT_TRUE(previewShows(QStringLiteral("Central European Summer Time")));
 
   auto* date = child<QLineEdit>(review.window, QStringLiteral("startPickerDate"));
   date->setFocus();
@@ -174,6 +188,7 @@ TEST(EventReviewWindow, ZoneOffsetsFollowTheEventDate) {
   EXPECT_EQ(zones->currentText(), QStringLiteral("America/New_York (GMT-05:00)"));
   EXPECT_EQ(zones->itemText(zones->findData(QStringLiteral("Europe/London"))),
             QStringLiteral("Europe/London (GMT+00:00)"));
+  EXPECT_TRUE(previewShows(QStringLiteral("Central European Standard Time")));
 }
 
 // The controls of the column that are drawn smaller than they can be.
