@@ -2,6 +2,8 @@
 //   draftToShownWindow: a finished draft until its window is shown and laid out;
 //   keystrokeToConflicts: one keystroke in the start date until the conflict
 //   list shows the new slot's events, with 1,000 event files in the store.
+// Time is wall time; CPU is that of the whole process, the calendar pool's
+// threads included, since their work competes with the window's for the cores.
 
 #include "app/ReviewWindowPresenter.h"
 #include "app/SourcePreviewRenderer.h"
@@ -12,13 +14,17 @@
 #include "review/EventReviewViewModel.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
@@ -35,7 +41,8 @@ class NoOpening final : public WorkspaceOpening {
   void open(const QUrl&) override {}
 };
 
-// 1,000 one-hour events, about three a day through March and April.
+// 1,000 one-hour events, seventeen a day from 9:00 on the half hour, through
+// March and April, read once as the application's first conflict query does.
 struct Store {
   QTemporaryDir home;
   std::shared_ptr<CalendarService> service;
@@ -53,9 +60,27 @@ struct Store {
       event.timeZoneIdentifier = QStringLiteral("Europe/Berlin");
       if (!store->save(event)) std::abort();
     }
+    const QList<StoreEvent> read = store->events(store->predicateForEvents(
+        march2At0900Berlin, march2At0900Berlin + 60 * day, std::nullopt, QStringLiteral("Europe/Berlin")));
+    if (read.size() != eventCount) std::abort();
     service = std::make_shared<CalendarService>(store, std::make_shared<ICSExporter>(), std::make_shared<NoOpening>());
   }
 };
+
+// Runs the event loop until `done` holds, waking at each event instead of
+// sleeping 10 ms between looks as QTest::qWaitFor does, which would add up to
+// that much to every figure.
+template <typename Predicate>
+bool waitUntil(Predicate done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+  const QDeadlineTimer deadline(limit);
+  QTimer wake;  // the blocked loop wakes at the deadline at the latest
+  wake.start(limit);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+  return true;
+}
 
 Store& store() {
   static Store shared;
@@ -80,14 +105,16 @@ void draftToShownWindow(benchmark::State& state) {
     presenter.present(
         std::make_unique<EventReviewViewModel>(picture, documentFromText(text), draftOn(march2At0900Berlin), service));
     QWidget* window = presenter.controllers().first()->window();
-    if (!QTest::qWaitForWindowExposed(window, 5'000)) state.SkipWithError("the window was not shown");
+    const bool shown = waitUntil([&] { return window->windowHandle() && window->windowHandle()->isExposed(); });
+    if (!shown) state.SkipWithError("the window was not shown");
     state.PauseTiming();
     window->close();
     QCoreApplication::processEvents();
     state.ResumeTiming();
   }
+  state.SetLabel("goal <= 150 ms wall");
 }
-BENCHMARK(draftToShownWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(draftToShownWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 void keystrokeToConflicts(benchmark::State& state) {
   ReviewWindowPresenter presenter;
@@ -96,7 +123,7 @@ void keystrokeToConflicts(benchmark::State& state) {
   EventReviewViewModel* viewModel = owned.get();
   presenter.present(std::move(owned));
   QWidget* window = presenter.controllers().first()->window();
-  if (!QTest::qWaitFor([&] { return !viewModel->isLoadingCalendars() && !viewModel->isLoadingConflicts(); }, 10'000)) {
+  if (!waitUntil([&] { return !viewModel->isLoadingCalendars() && !viewModel->isLoadingConflicts(); })) {
     state.SkipWithError("the calendars did not load");
   }
   auto* date = window->findChild<QLineEdit*>(QStringLiteral("startPickerDate"));
@@ -108,18 +135,17 @@ void keystrokeToConflicts(benchmark::State& state) {
     digit = digit == 1 ? 2 : 1;
     date->setText(QStringLiteral("3/1"));
     QTest::keyClick(date, static_cast<Qt::Key>(Qt::Key_0 + digit));
-    const bool refreshed = QTest::qWaitFor(
-        [&] {
-          return !viewModel->isLoadingConflicts() && !viewModel->conflicts().isEmpty() &&
-                 static_cast<int>((viewModel->conflicts().first().start - march2At0900Berlin) / day) == 8 + digit;
-        },
-        5'000);
+    const bool refreshed = waitUntil([&] {
+      return !viewModel->isLoadingConflicts() && !viewModel->conflicts().isEmpty() &&
+             static_cast<int>((viewModel->conflicts().first().start - march2At0900Berlin) / day) == 8 + digit;
+    });
     if (!refreshed) state.SkipWithError("the conflict list did not follow the keystroke");
   }
   state.counters["conflicts"] = static_cast<double>(viewModel->conflicts().size());
+  state.SetLabel("goal <= 50 ms wall");
   window->close();
 }
-BENCHMARK(keystrokeToConflicts)->Unit(benchmark::kMillisecond);
+BENCHMARK(keystrokeToConflicts)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace
 
