@@ -57,6 +57,49 @@ function dayRangeParser({ pattern, fields }) {
   };
 }
 
+// A window of hours that chrono leaves aside: "between 10 and 12", "between 2 and 4pm".
+const clockTime = "(\\d{1,2})(?::([0-5]\\d))?\\s*(?:([ap])\\.?m\\.?)?";
+const timeWindowParser = {
+  pattern: () => new RegExp(`\\bbetween\\s+${clockTime}\\s+and\\s+${clockTime}(?=\\W|$)`, "i"),
+  extract: (context, match) => {
+    const timeOf = (hourText, minuteText, meridiemText, fallbackMeridiem) => {
+      let hour = Number(hourText);
+      if (hour > 23) return null;
+      const components = context.createParsingComponents({ hour, minute: minuteText ? Number(minuteText) : 0 });
+      const meridiem = meridiemText ? meridiemText.toLowerCase() : fallbackMeridiem;
+      if (meridiem && hour <= 12) {
+        hour = (hour % 12) + (meridiem === "p" ? 12 : 0);
+        components.assign("hour", hour);
+        components.assign("meridiem", meridiem === "p" ? 1 : 0);
+      }
+      return components;
+    };
+    // "between 2 and 4pm": the end's am or pm holds for the start.
+    const start = timeOf(match[1], match[2], match[3], match[3] ? null : match[6]);
+    const end = timeOf(match[4], match[5], match[6], null);
+    if (!start || !end) return null;
+    return context.createParsingResult(match.index, match[0], start, end);
+  },
+};
+
+// A weekday with a day of the month and no month, "Thursday 19th": the next
+// such day of a month from the reference on.
+const weekdayWithOrdinalParser = {
+  pattern: () => new RegExp(`\\b${weekdayName},?\\s+(?:the\\s+)?(\\d{1,2})(?:st|nd|rd|th)\\b(?!\\s*(?:of\\s+)?${monthName})`, "i"),
+  extract: (context, match) => {
+    const day = Number(match[1]);
+    if (day < 1 || day > 31) return null;
+    const reference = context.reference.getDateWithAdjustedTimezone();
+    const date = new Date(reference.getFullYear(), reference.getMonth(), day);
+    if (day < reference.getDate()) date.setMonth(date.getMonth() + 1, day);
+    if (date.getDate() !== day) return null;
+    const components = context.createParsingComponents({ day, weekday: date.getDay() });
+    components.imply("month", date.getMonth() + 1);
+    components.imply("year", date.getFullYear());
+    return context.createParsingResult(match.index, match[0], components);
+  },
+};
+
 // The date `days` days after `date`, read through the engine's own zone as
 // chrono's reference dates are.
 function daysLater(date, days) {
@@ -110,7 +153,7 @@ class ForwardDates {
 }
 
 const parser = chrono.casual.clone();
-parser.parsers.unshift(...dayRangeParsers.map(dayRangeParser));
+parser.parsers.unshift(...dayRangeParsers.map(dayRangeParser), timeWindowParser, weekdayWithOrdinalParser);
 parser.refiners = parser.refiners.map((refiner) =>
   refiner.constructor.name === "ForwardDateRefiner" ? new ForwardDates() : refiner,
 );
@@ -222,13 +265,29 @@ function isStampOrDuration(result) {
   return /\bago$/i.test(text) || /^\d+(?:\.\d+)?\s*[a-z]+$/i.test(text);
 }
 
+// chrono lets a lone "night" or "evening" swallow the date that follows it
+// ("Film Scores Night\nSat, Mar 28 8:00 PM" keeps only the time): without a
+// date, the rest is read again on its own.
+const leadingPartOfDay = /^(?:night|morning|afternoon|evening)\b[\s,]*/i;
+
+function withDateAfterPartOfDay(result, reference) {
+  const match = leadingPartOfDay.exec(result.text);
+  if (!match || match[0].length === result.text.length) return result;
+  if (result.start.isCertain("day") || result.start.isCertain("weekday")) return result;
+  const [rest] = parser.parse(result.text.slice(match[0].length), reference, { forwardDate: true });
+  if (!rest || rest.index !== 0 || !(rest.start.isCertain("day") || rest.start.isCertain("weekday"))) return result;
+  rest.index = result.index + match[0].length;
+  return rest;
+}
+
 function parse(text, ref, tz) {
   const reference = { instant: new Date(ref), timezone: tz };
   // Invitations speak of coming events: a bare weekday is the next one.
   const results = parser.parse(text, reference, { forwardDate: true });
   const afternoonHours = !twentyFourHourTime.test(text);
   const answer = [];
-  for (const result of results) {
+  for (const parsed of results) {
+    const result = withDateAfterPartOfDay(parsed, reference);
     if (isCompactUnitSpan(result) || isStampOrDuration(result)) continue;
     if (afternoonHours) readBareHoursAsAfternoon(result);
     keepStatedWeekday(result.start);

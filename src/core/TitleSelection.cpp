@@ -13,7 +13,6 @@ namespace quorbel {
 namespace {
 
 const QStringList fragmentWords{"am", "pm", "today", "tomorrow"};
-const QStringList genericHeadings{"calendar invitation", "event invitation", "invitation", "agenda", "details"};
 const QStringList labelPrefixes{"from:", "to:", "when:", "where:", "join link:", "zoom:", "location:", "venue:"};
 const QStringList dayAndMonthNames{"monday",  "tuesday",   "wednesday", "thursday", "friday",  "saturday", "sunday",
                                    "january", "february",  "march",     "april",    "may",     "june",     "july",
@@ -141,10 +140,11 @@ QString withoutBareSpeaker(const QString& text) {
 }
 
 // "Hi Jess! Confirming your cut & color..." is titled by what follows the
-// greeting, "Thanks for your time! Your onsite interview..." by what follows the thanks.
+// greeting, "Thanks for your time! Your onsite interview..." by what follows the
+// thanks, "Booked! Sunset kayak tour" by what follows the notice.
 QString withoutLeadingGreeting(const QString& text) {
   static const IcuRegex greeting = *IcuRegex::compile(QStringLiteral(
-      R"((?i)^(?:hi|hello|hey|dear|good (?:morning|afternoon|evening)|thanks|thank you)\b[^,.!?]{0,30}[,.!?]+\s+(?=\S))"));
+      R"((?i)^(?:hi|hello|hey|dear|good (?:morning|afternoon|evening)|thanks|thank you|booked|confirmed|you're all set|you’re all set)\b[^,.!?]{0,30}[,.!?]+\s+(?=\S))"));
   const std::optional<RegexMatch> match = greeting.firstMatch(text);
   return match ? text.mid(match->start + match->length) : text;
 }
@@ -250,6 +250,12 @@ bool startsWithAny(const QString& text, const QStringList& prefixes) {
   return false;
 }
 
+bool isNoticeHeading(const QString& lower) {
+  return std::ranges::any_of(noticeHeadings(), [&](const QString& heading) {
+    return startsWithPhrase(lower, heading) && !containsLetter(lower.mid(heading.size()));
+  });
+}
+
 }  // namespace
 
 bool isDateFragment(const QString& text) {
@@ -268,7 +274,7 @@ bool isAddressLike(const QString& text) {
 bool isNonTitleLine(const QString& text) {
   if (isDateFragment(text) || timePattern().contains(text) || isAddressLike(text)) return true;
   const QString lower = trimmed(lowercased(text));
-  if (genericHeadings.contains(lower) || startsWithAny(lower, labelPrefixes)) return true;
+  if (isNoticeHeading(lower) || startsWithAny(lower, labelPrefixes)) return true;
   if (isBoilerplate(text) || !containsLetter(text) || namesOnlyDays(lower)) return true;
   return containsDecimalDigit(text) && containsAnyOf(lower, dayAndMonthNames);
 }

@@ -28,7 +28,9 @@ const QStringList& deadlinePhrases() {
 }
 
 const QStringList& titleLabels() {
-  static const QStringList labels{"topic:", "event:", "subject:", "what:", "session:", "title:", "event name:"};
+  static const QStringList labels{
+      "topic:",      "event:",   "subject:",          "what:",       "session:",         "title:",
+      "event name:", "service:", "appointment type:", "visit type:", "reason for visit:"};
   return labels;
 }
 
@@ -114,8 +116,44 @@ const QStringList& boilerplateLineStarts() {
                                   "organiser",
                                   "attendees",
                                   "guests",
-                                  "required attendees"};
+                                  "required attendees",
+                                  "talk soon",
+                                  "all the best",
+                                  "best wishes",
+                                  "take care",
+                                  "you have an upcoming",
+                                  "your e-ticket",
+                                  "your eticket",
+                                  "your e-tickets",
+                                  "your etickets",
+                                  "your trip",
+                                  "eticket",
+                                  "e-ticket",
+                                  "booking reference",
+                                  "reservation number",
+                                  "reservation code",
+                                  "you're registered",
+                                  "you’re registered",
+                                  "you are registered"};
   return starts;
+}
+
+const QStringList& noticeHeadings() {
+  static const QStringList headings{"calendar invitation",
+                                    "event invitation",
+                                    "invitation",
+                                    "agenda",
+                                    "details",
+                                    "appointment reminder",
+                                    "upcoming appointment reminder",
+                                    "upcoming appointment",
+                                    "booked!",
+                                    "eticket",
+                                    "e-ticket",
+                                    "registration confirmed",
+                                    "you're registered!",
+                                    "you’re registered!"};
+  return headings;
 }
 
 const QStringList& boilerplatePhrases() {

@@ -27,6 +27,10 @@ const QStringList& titleLabels();
 // at the start of a line and ending at a word's end ("thanks" is not "thanksgiving").
 const QStringList& boilerplateLineStarts();
 
+// Headings that name only the kind of notice, matched as the whole line or
+// with only a date after them: "Appointment reminder - 17/03/2026".
+const QStringList& noticeHeadings();
+
 // Boiler-plate matched anywhere in a line: "is inviting you to a scheduled".
 const QStringList& boilerplatePhrases();
 

@@ -128,6 +128,36 @@ TEST_F(ChronoBridgeTest, BareHoursOneToSevenAreAfternoonUnlessTheTextKeepsA24Hou
   }
 }
 
+TEST_F(ChronoBridgeTest, WindowsOfHoursOrdinalDaysAndDatesAfterAPartOfDayAreRead) {
+  struct Case {
+    const char* text;
+    const char* matched;
+    int day;
+    int startHour;
+    int endHour;  // -1: no end
+  };
+  // Read on Monday 3 March 2025.
+  const Case cases[] = {
+      {"I can come by Thursday between 10 and 12 to look", "Thursday between 10 and 12", 6, 10, 12},
+      {"Delivery Friday between 2 and 4pm", "Friday between 2 and 4pm", 7, 14, 16},
+      {"Pitch booked, Thursday 13th, 19:30", "Thursday 13th, 19:30", 13, 19, -1},
+      {"Film Scores Night\nSat, Mar 8, 2025 8:00 PM", "Sat, Mar 8, 2025 8:00 PM", 8, 20, -1},
+      {"game night friday 8pm, voice channel", "friday 8pm", 7, 20, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const QList<ChronoParseCandidate> candidates = parse(QString::fromUtf8(c.text));
+    ASSERT_EQ(candidates.size(), 1);
+    EXPECT_EQ(candidates[0].matchedText, QString::fromUtf8(c.matched));
+    EXPECT_EQ(candidates[0].index, QString::fromUtf8(c.text).indexOf(QString::fromUtf8(c.matched)));
+    EXPECT_EQ(candidates[0].startDate, berlin(2025, 3, c.day, c.startHour, c.startHour == 19 ? 30 : 0));
+    if (c.endHour >= 0) {
+      ASSERT_TRUE(candidates[0].endDate);
+      EXPECT_EQ(*candidates[0].endDate, berlin(2025, 3, c.day, c.endHour));
+    }
+  }
+}
+
 TEST_F(ChronoBridgeTest, RecentAndWeekdayCheckedPastDatesKeepTheirYear) {
   // Read on Monday 3 March 2025: Friday 28 February has just passed.
   const QList<ChronoParseCandidate> past = parse(QStringLiteral("Sent: Fri, Feb 28 at 10:00"));

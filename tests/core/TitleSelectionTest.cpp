@@ -125,6 +125,14 @@ TEST(TitleSelectionTest, BoilerplateAndApplicationChromeAreNeverTitles) {
       {"Ana, Ben, Lena, You\nBear Mountain hike", "Bear Mountain hike"},
       {"Museum of Science Visit Exhibitions Events Members\nFeathered Dinosaurs", "Feathered Dinosaurs"},
       {"Tickets Concerts Sports Arts Sign In\nSpring Tour", "Spring Tour"},
+      // Notices that name only their kind, alone or with a date; with more they stay.
+      {"Appointment reminder - 17/03/2026\nHygienist visit", "Hygienist visit"},
+      {"Upcoming appointment reminder\nYou have an upcoming appointment.\nAnnual physical", "Annual physical"},
+      {"Appointment reminder from Riverside Pediatrics: Mia sees Dr. Okafor",
+       "Appointment reminder from Riverside Pediatrics: Mia sees Dr. Okafor"},
+      {"Booked! Sunset kayak tour", "Sunset kayak tour"},
+      {"Your e-tickets are attached.\nThe Lumineers", "The Lumineers"},
+      {"Talk soon,\nGrace", "Grace"},
       // A name with one such word is a heading.
       {"Members Night at the Museum", "Members Night at the Museum"},
       {"Ana, Ben and you\nBrunch", "Ana, Ben and you"},
@@ -169,6 +177,7 @@ TEST(TitleSelectionTest, LabelledTitlesWinAndNoticePrefixesGo) {
       {"Garden party\nEvent: Friday 3pm", "Garden party"},
       {"Invitation: Team sync @ Thu Mar 12, 2026 2pm - 3pm (EDT)", "Team sync"},
       {"Reminder: Dentist appointment", "Dentist appointment"},
+      {"Whiskers Animal Hospital\nService: Annual exam + vaccines", "Annual exam + vaccines"},
   };
   expectTitles(cases);
 }
