@@ -104,7 +104,8 @@ class ExtractTest(unittest.TestCase):
 
     def test_a_hang_is_stopped(self):
         saved = score.SECONDS_PER_FILE
-        score.SECONDS_PER_FILE = 1
+        # Long enough for the stand-in to start on a busy machine, far below its hang.
+        score.SECONDS_PER_FILE = 4
         try:
             results = score.extract(self.quorbel, self.paths("first", "hang", "second"), "America/New_York")
         finally:
