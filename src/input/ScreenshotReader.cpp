@@ -5,8 +5,12 @@
 #include "input/LinkRepair.h"
 #include "input/PageLayout.h"
 #include "input/ScreenshotPreprocessing.h"
+#include "input/WordRepair.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
 
 namespace quorbel {
 
@@ -19,20 +23,54 @@ bool looksLikeLink(const QString& text) {
   return link.match(text).hasMatch();
 }
 
-// Below this confidence a link line is read a second time. One misread
-// character breaks a link, and the engine's misreadings of links (l as I, z as
-// Z, "." dropped) came with low confidence.
+// Below this confidence a link line is read again. One misread character
+// breaks a link, and the engine's misreadings of links (l as I, z as Z, "."
+// dropped, 5 as S) came with low confidence.
 constexpr float linkRereadBelow = 0.8f;
 
-// A link line read again on its own at the other scale, with a margin of one
-// line height; the reading with the higher confidence is kept.
+// Scales a link line is read again at, besides the page's own: the other of
+// one and two, then three.
+constexpr std::array linkScales{1, 2, 3};
+
+QString withoutSpaces(const QString& text) {
+  static const QRegularExpression space(QStringLiteral(R"(\s+)"));
+  return QString(text).remove(space);
+}
+
+// Of two readings that agree but for spaces, the one with fewer spaces inside:
+// the engine puts spaces into long links, never takes them out.
+const RecognizedLine& betterOfAgreeing(const RecognizedLine& a, const RecognizedLine& b) {
+  const auto spaces = [](const RecognizedLine& line) { return line.text.trimmed().count(QLatin1Char(' ')); };
+  if (spaces(a) != spaces(b)) return spaces(a) < spaces(b) ? a : b;
+  return a.confidence >= b.confidence ? a : b;
+}
+
+// A link line read again on its own at the other scales, with a margin of one
+// line height. Misreadings change with the scale while the right reading
+// recurs, so a reading that two scales agree on wins. Without agreement the
+// more confident of the page's reading and the first reread is kept: the
+// largest scale only bears witness, as alone it reads underscores as spaces.
 RecognizedLine rereadLink(TesseractEngine& engine, const QImage& grey, const RecognizedLine& line, int pageScale) {
   const int margin = line.box.height();
-  const int factor = pageScale == 1 ? 2 : 1;
-  const QImage crop = enlargedCrop(grey, line.box.adjusted(-margin, -margin, margin, margin), factor);
-  const std::optional<QList<RecognizedLine>> reread = engine.read(crop, TesseractEngine::Layout::block);
-  if (!reread || reread->size() != 1 || reread->front().confidence <= line.confidence) return line;
-  return {reread->front().text, line.box, reread->front().confidence, line.words};
+  const QRect around = line.box.adjusted(-margin, -margin, margin, margin);
+  QList<RecognizedLine> readings{line};
+  std::optional<RecognizedLine> firstReread;
+  bool first = true;
+  for (const int factor : linkScales) {
+    if (factor == pageScale) continue;
+    const std::optional<QList<RecognizedLine>> reread =
+        engine.read(enlargedCrop(grey, around, factor), TesseractEngine::Layout::block);
+    if (reread && reread->size() == 1) {
+      readings.append({reread->front().text, line.box, reread->front().confidence, line.words});
+      if (first) firstReread = readings.back();
+    }
+    first = false;
+  }
+  for (qsizetype i = 0; i < readings.size(); ++i)
+    for (qsizetype j = i + 1; j < readings.size(); ++j)
+      if (withoutSpaces(readings[i].text) == withoutSpaces(readings[j].text))
+        return betterOfAgreeing(readings[i], readings[j]);
+  return firstReread && firstReread->confidence > line.confidence ? *firstReread : line;
 }
 
 NormalizedRect normalized(const QRect& box, QSize size) {
@@ -62,7 +100,7 @@ std::expected<QList<OCRTextCandidate>, OCRError> readScreenshot(TesseractEngine&
     ordered.append(line);
   }
   QList<OCRTextCandidate> candidates;
-  for (const RecognizedLine& line : withRepairedLinks(ordered)) {
+  for (const RecognizedLine& line : withRepairedLinks(withRepairedWords(ordered))) {
     const QString text = trimmed(line.text);
     if (text.isEmpty()) continue;
     candidates.append({text, normalized(line.box, grey.size()), line.confidence});

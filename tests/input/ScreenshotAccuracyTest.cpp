@@ -63,7 +63,7 @@ TEST(ScreenshotAccuracyTest, InvitationScreenshotsReadAccurately) {
 // A few links keep a misread character that their shape cannot decide (a
 // password token's O or 0), so fewer of their exact texts are required.
 TEST(ScreenshotAccuracyTest, WindowScreenshotsReadAccurately) {
-  expectAccurateReading(QStringLiteral(QUORBEL_TEST_DATA_DIR "/../../quality/screenshots"), 45, 0.98, 0.8);
+  expectAccurateReading(QStringLiteral(QUORBEL_TEST_DATA_DIR "/../../quality/screenshots"), 45, 0.98, 0.9);
 }
 
 }  // namespace
