@@ -39,13 +39,23 @@ const std::optional<LinkRecognizer>& sharedLinkRecognizer() {
   return links;
 }
 
+const std::optional<DateRecognizer>& sharedDateRecognizer() {
+  static const std::optional<DateRecognizer> dates = DateRecognizer::create();
+  return dates;
+}
+
+const std::optional<AddressRecognizer>& sharedAddressRecognizer() {
+  static const std::optional<AddressRecognizer> addresses = AddressRecognizer::create();
+  return addresses;
+}
+
 }  // namespace
 
 DataDetectionResult DataDetector::detectDataItems(const QString& text, Instant referenceDate,
                                                   const QString& timeZoneIdentifier) const {
   const std::optional<LinkRecognizer>& links = sharedLinkRecognizer();
-  static const std::optional<DateRecognizer> dates = DateRecognizer::create();
-  static const std::optional<AddressRecognizer> addresses = AddressRecognizer::create();
+  const std::optional<DateRecognizer>& dates = sharedDateRecognizer();
+  const std::optional<AddressRecognizer>& addresses = sharedAddressRecognizer();
   const std::optional<LocalCalendar> calendar = LocalCalendar::create(referenceDate, timeZoneIdentifier);
   if (!calendar || !links || !dates || !addresses) return {};
 
@@ -68,6 +78,12 @@ QList<QUrl> DataDetector::detectLinks(const QString& text) const {
   QList<QUrl> found;
   for (const DetectorMatch& match : nonOverlapping(links->matches(text))) found.append(*match.link);
   return found;
+}
+
+void DataDetector::compilePatterns() {
+  sharedLinkRecognizer();
+  sharedDateRecognizer();
+  sharedAddressRecognizer();
 }
 
 }  // namespace quorbel

@@ -13,6 +13,10 @@ class DataDetector final : public DataDetecting, public LinkDetecting {
   DataDetectionResult detectDataItems(const QString& text, Instant referenceDate,
                                       const QString& timeZoneIdentifier) const override;
   QList<QUrl> detectLinks(const QString& text) const override;
+
+  // Compiles the patterns all detectors share, as the first detection would;
+  // from any thread, at any time, so that it may overlap other loading.
+  static void compilePatterns();
 };
 
 }  // namespace quorbel

@@ -62,6 +62,7 @@ ExtractionEngine::~ExtractionEngine() {
   // Not through a future: waiting on one may run the task on this thread.
   worker_.start([this] { analysers_.reset(); });
   worker_.waitForDone();
+  patternsCompiled_.waitForFinished();
 }
 
 QFuture<ExtractionOutcome> ExtractionEngine::extract(ExtractionRequest request) {
@@ -145,7 +146,11 @@ QFuture<ExtractionOutcome> ExtractionEngine::finishOnWorker(const ExtractionRequ
 }
 
 ExtractionEngine::Analysers& ExtractionEngine::analysers() {
-  if (!analysers_) analysers_ = std::make_unique<Analysers>(detector_);
+  if (!analysers_) {
+    // The detector's patterns compile on another core while the scripts load here.
+    patternsCompiled_ = QtConcurrent::run(&DataDetector::compilePatterns);
+    analysers_ = std::make_unique<Analysers>(detector_);
+  }
   return *analysers_;
 }
 

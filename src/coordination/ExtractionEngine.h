@@ -62,6 +62,7 @@ class ExtractionEngine {
   const std::shared_ptr<TextRecognizing> recognizer_;
   QThreadPool worker_;                    // one thread, kept for the engine's life
   std::unique_ptr<Analysers> analysers_;  // made and used on the worker only
+  QFuture<void> patternsCompiled_;        // started with the analysers
   std::mutex pendingMutex_;
   std::condition_variable allLeftWorker_;
   int pending_ = 0;  // requests started that have not yet left the worker
