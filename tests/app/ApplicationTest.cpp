@@ -84,7 +84,8 @@ TEST(ApplicationTest, LivesInTheTrayAndServesItsSessionAlone) {
   EXPECT_EQ(second.status, 0);
   EXPECT_EQ(second.errors, QStringList("quorbel: Quorbel is already running in this session."));
 
-  // A second quorbel hands its files over and returns; the first one answers
+  EXPECT_EQ(second.errors, QStringList("quorbel: Quorbel is already running in this session."))
+      << second.errors.join(QChar(10)).toStdString();
   // for them (here with the alert for a file that is no image).
   QTemporaryDir folder;
   const QString notes = writeFile(folder, "notes.png", "Lunch on Friday");
@@ -94,7 +95,8 @@ TEST(ApplicationTest, LivesInTheTrayAndServesItsSessionAlone) {
 
   const ProgramRun blank = runQuorbel({"--send-text"}, " \n\t\n", {}, desktop->environment());
   EXPECT_EQ(blank.status, 1);
-  EXPECT_EQ(blank.errors, QStringList("quorbel: Quorbel could not read selected text from the Services pasteboard."));
+  EXPECT_EQ(blank.errors, QStringList("quorbel: Quorbel could not read selected text from the Services pasteboard."))
+      << blank.errors.join(QChar(10)).toStdString();
 
   const ProgramRun missing = runQuorbel({folder.filePath("missing.eml")}, {}, {}, desktop->environment());
   EXPECT_EQ(missing.status, 2);
