@@ -14,10 +14,13 @@ int runCalendarExtractionCommand(const CommandSummary& summary, const QString& c
           const QCommandLineParser& options) -> std::expected<ExtractionHandler, CommandLineProblem> {
         const std::optional<QString> calendarID =
             options.isSet(calendar) ? std::optional(options.value(calendar)) : std::nullopt;
-        return
-            [service = userCalendarService(), calendarID, handler](const QString& input, const Extraction& extraction) {
-              return handler(service, calendarID, input, extraction);
-            };
+        return [service = userCalendarService(), calendarID, handler](
+                   const QString& input, const Extraction& extraction, const OutputSink& output) -> OutputResult {
+          const InputResult lines = handler(service, calendarID, input, extraction);
+          if (!lines) return std::unexpected(lines.error());
+          output(*lines);
+          return {};
+        };
       }};
   return runExtractionCommand(command, arguments);
 }

@@ -12,7 +12,7 @@ void reportProblem(const QString& command, QStringList parts) {
 
 QByteArray outputLine(const QStringList& fields) { return (fields.join(u'\t') + u'\n').toUtf8(); }
 
-void writeOutput(const QByteArray& output) {
+void writeOutput(QByteArrayView output) {
   std::fwrite(output.constData(), 1, static_cast<std::size_t>(output.size()), stdout);
   std::fflush(stdout);
 }

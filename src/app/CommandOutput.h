@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace quorbel {
 
 // The exit status of a command when an option, an input or the store failed.
@@ -18,6 +20,9 @@ void reportProblem(const QString& command, QStringList parts);
 QByteArray outputLine(const QStringList& fields);
 
 // Writes to standard output at once, so results appear as each input ends.
-void writeOutput(const QByteArray& output);
+void writeOutput(QByteArrayView output);
+
+// Where a command writes its output, a piece at a time.
+using OutputSink = std::function<void(QByteArrayView piece)>;
 
 }  // namespace quorbel

@@ -9,15 +9,17 @@ namespace quorbel {
 
 namespace {
 
-InputResult jsonLine(const QString& sourceName, const Extraction& extraction) {
-  return extractionJsonLine(sourceName, extraction);
+OutputResult jsonLine(const QString& sourceName, const Extraction& extraction, const OutputSink& output) {
+  writeExtractionJsonLine(sourceName, extraction, output);
+  return {};
 }
 
 // The text the .ics fallback would write; a draft without a start has none.
-InputResult icsText(const QString&, const Extraction& extraction) {
+OutputResult icsText(const QString&, const Extraction& extraction, const OutputSink& output) {
   const EventDraft& draft = extraction.draft;
   if (!draft.start) return std::unexpected(description(ICSError::missingStartDate));
-  return ICSExporter().icsText(draft, *draft.start).toUtf8();
+  output(ICSExporter().icsText(draft, *draft.start).toUtf8());
+  return {};
 }
 
 }  // namespace

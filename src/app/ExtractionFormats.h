@@ -7,9 +7,10 @@
 
 namespace quorbel {
 
-// Writes one extraction for standard output, its trailing line break
-// included, or says why this extraction cannot be written in the format.
-using ExtractionFormatter = InputResult (*)(const QString& sourceName, const Extraction& extraction);
+// Writes one extraction to the output, its trailing line break included, or
+// says why this extraction cannot be written in the format.
+using ExtractionFormatter = OutputResult (*)(const QString& sourceName, const Extraction& extraction,
+                                             const OutputSink& output);
 
 // The formatter for a --format value; nothing for an unknown one.
 ExtractionFormatter extractionFormatter(const QString& format);

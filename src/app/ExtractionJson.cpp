@@ -101,36 +101,34 @@ QJsonObject extractionJsonWithoutNotes(const QString& sourceName, const Extracti
   };
 }
 
-// A JSON string's content, escaped by Qt itself a piece at a time so that a
-// long text is never held again whole; no piece ends inside a surrogate pair.
-void appendEscaped(QByteArray& line, const QString& text) {
+// A JSON string's content, escaped by Qt itself a piece at a time and written
+// as it comes, so that a long text is never held again whole; no piece ends
+// inside a surrogate pair.
+void writeEscaped(const QString& text, const OutputSink& output) {
   constexpr qsizetype pieceLength = 64 * 1024;
   for (qsizetype at = 0; at < text.size();) {
     qsizetype length = std::min(pieceLength, text.size() - at);
     if (at + length < text.size() && text.at(at + length - 1).isHighSurrogate()) --length;
     const QByteArray quoted = QJsonDocument(QJsonArray{text.sliced(at, length)}).toJson(QJsonDocument::Compact);
-    line.append(QByteArrayView(quoted).sliced(2, quoted.size() - 4));  // without [" and "]
+    output(QByteArrayView(quoted).sliced(2, quoted.size() - 4));  // without [" and "]
     at += length;
   }
 }
 
 }  // namespace
 
-QByteArray extractionJsonLine(const QString& sourceName, const Extraction& extraction) {
-  // The notes may be a whole long text: they go straight into the line rather
-  // than through the object and its serialisation, each a copy of them.
+void writeExtractionJsonLine(const QString& sourceName, const Extraction& extraction, const OutputSink& output) {
+  // The notes may be a whole long text: they go straight out rather than
+  // through the object and its serialisation, each a copy of them.
   const QByteArray withoutNotes =
       QJsonDocument(extractionJsonWithoutNotes(sourceName, extraction)).toJson(QJsonDocument::Compact);
   // Only the top-level key "notes" has an empty string for its value.
   constexpr QByteArrayView emptyNotes = R"("notes":"")";
   const qsizetype notesAt = withoutNotes.indexOf(emptyNotes) + emptyNotes.size() - 1;
-  QByteArray line;
-  line.reserve(withoutNotes.size() + extraction.draft.notes.size() * 3 + 1);
-  line.append(QByteArrayView(withoutNotes).first(notesAt));
-  appendEscaped(line, extraction.draft.notes);
-  line.append(QByteArrayView(withoutNotes).sliced(notesAt));
-  line.append('\n');
-  return line;
+  output(QByteArrayView(withoutNotes).first(notesAt));
+  writeEscaped(extraction.draft.notes, output);
+  output(QByteArrayView(withoutNotes).sliced(notesAt));
+  output("\n");
 }
 
 }  // namespace quorbel

@@ -57,13 +57,11 @@ int runExtractionCommand(const ExtractionCommand& command, const QStringList& ar
       status = failureStatus;
       continue;
     }
-    const InputResult result = checked->handler(input, *outcome);
+    const OutputResult result = checked->handler(input, *outcome, writeOutput);
     if (!result) {
       reportProblem(command.summary.name, {input, result.error()});
       status = failureStatus;
-      continue;
     }
-    writeOutput(*result);
   }
   return status;
 }

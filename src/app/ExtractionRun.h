@@ -2,6 +2,7 @@
 
 #include "app/CommandLineError.h"
 #include "app/CommandLineParsing.h"
+#include "app/CommandOutput.h"
 #include "coordination/Extraction.h"
 
 #include <QByteArray>
@@ -19,8 +20,14 @@ namespace quorbel {
 // it failed.
 using InputResult = std::expected<QByteArray, QString>;
 
-// What a command does with each input's extraction.
-using ExtractionHandler = std::function<InputResult(const QString& input, const Extraction& extraction)>;
+// Nothing once an input's output is written, or the one-line reason it failed
+// before any of it was.
+using OutputResult = std::expected<void, QString>;
+
+// What a command does with each input's extraction: it writes its output to
+// `output`, whose pieces go out as they come.
+using ExtractionHandler =
+    std::function<OutputResult(const QString& input, const Extraction& extraction, const OutputSink& output)>;
 
 // A command that extracts from each of its inputs, as `quorbel extract` does,
 // and hands every extraction to its handler.

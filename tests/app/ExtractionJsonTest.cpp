@@ -34,7 +34,8 @@ TEST(ExtractionJsonTest, NotesAreWrittenAsQtWritesAnyString) {
     extraction.draft.title = uR"(Title with "notes":"" inside)"_qs;
     extraction.draft.notes = testCase.notes;
     extraction.draft.timeZoneIdentifier = u"America/New_York"_qs;
-    const QByteArray line = extractionJsonLine(u"in \"put\".txt"_qs, extraction);
+    QByteArray line;
+    writeExtractionJsonLine(u"in \"put\".txt"_qs, extraction, [&](QByteArrayView piece) { line.append(piece); });
     EXPECT_EQ(line, serialisedWithNotes(line, testCase.notes)) << testCase.name;
     EXPECT_EQ(QJsonDocument::fromJson(line).object().value(u"title"_qs).toString(), extraction.draft.title)
         << testCase.name;

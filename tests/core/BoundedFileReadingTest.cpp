@@ -51,6 +51,30 @@ TEST_F(BoundedFileReadingTest, RegularFilesAreReadUpToTheLimit) {
   EXPECT_EQ(readRegularFile(bigPath, big.size() - 1), std::unexpected(FileReadFailure{Case::tooLarge, {}}));
 }
 
+TEST_F(BoundedFileReadingTest, PiecesReadOneAfterTheOtherMakeTheWholeWithinOneLimit) {
+  QByteArray bytes(2 * 1024 * 1024 + 7, Qt::Uninitialized);
+  for (qsizetype i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i % 251);
+  const QString path = write("pieces.bin", bytes);
+  for (const qint64 first : {qint64(0), qint64(1), qint64(16 * 1024), qint64(1024 * 1024 + 1), bytes.size() + 10}) {
+    auto input = BoundedInput::openRegularFile(path, bytes.size());
+    ASSERT_TRUE(input.has_value());
+    EXPECT_EQ(input->claimedSize(), bytes.size());
+    QByteArray read;
+    EXPECT_EQ(input->readInto(read, first), std::min(first, bytes.size())) << first;
+    ASSERT_TRUE(input->readRest(read).has_value()) << first;
+    EXPECT_EQ(read, bytes) << first;
+    EXPECT_EQ(input->readInto(read, 10), 0) << "nothing after the end";
+
+    // The limit counts the pieces together.
+    auto limited = BoundedInput::openRegularFile(path, bytes.size() - 1);
+    ASSERT_TRUE(limited.has_value());
+    QByteArray partial;
+    const auto head = limited->readInto(partial, first);
+    const auto rest = head ? limited->readRest(partial) : std::unexpected(head.error());
+    EXPECT_EQ(rest, std::unexpected(FileReadFailure{Case::tooLarge, {}})) << first;
+  }
+}
+
 TEST_F(BoundedFileReadingTest, AnythingButARegularFileIsRefusedAtOnce) {
   const QString pipe = fifo();
   const QString pipeLink = folder.filePath(QStringLiteral("pipe.ics"));
