@@ -40,7 +40,9 @@ QString withLineFeeds(QString text) {
 struct MessageContent {
   QStringList plainTexts;
   QStringList convertedHtmlTexts;
-  QStringList rawHtmlTexts;
+  // The links of the HTML markup itself, found part by part so that the
+  // markup is not held to the end.
+  WebLinks rawHtmlLinks;
   QList<EmailImageAttachment> imageAttachments;
   QList<QByteArray> pdfAttachments;
   QList<StatedEvent> calendarEvents;
@@ -103,25 +105,28 @@ struct MessageParts {
 
 // A whole message: its fields and the content of its parts. Without header
 // fields the whole data is one plain text, neither trimmed nor unfolded.
-MessageParts readMessage(QByteArrayView data, int depth);
+MessageParts readMessage(QByteArrayView data, int depth, const LinkDetecting& detector);
 
-// The body is a view into the message or into the part that holds it; each
-// part is cut out of its multipart body only while it is read, and its header
-// is removed in place.
-void walkPart(const HeaderFields& fields, QByteArrayView body, int depth, MessageContent& content) {
+// The body is a view into the message or into the part that holds it; a
+// part whose line ends must be made CR LF is copied only while it is read.
+void walkPart(const HeaderFields& fields, QByteArrayView body, int depth, MessageContent& content,
+              const LinkDetecting& detector) {
   if (depth > EmailMessage::maximumNestingDepth) return;
   HeaderParameters contentType = parseHeaderParameters(field(fields, u"content-type"_s).value_or(u"text/plain"_s));
   if (!isMediaType(contentType.value)) contentType.value = u"text/plain"_s;
   const QString& type = contentType.value;
   if (type.startsWith(u"multipart/") && contentType.parameters.contains(u"boundary"_s)) {
-    forEachMultipart(body, contentType.parameters.value(u"boundary"_s), [&](QByteArray part) {
-      const HeaderBlock block = splitHeaderBlock(std::move(part));
-      walkPart(block.fields, block.body, depth + 1, content);
+    forEachMultipart(body, contentType.parameters.value(u"boundary"_s), [&](QByteArrayView part) {
+      const HeaderBlock block = splitHeaderBlock(part);
+      walkPart(block.fields, block.body, depth + 1, content, detector);
     });
     return;
   }
   const std::optional<QString> encoding = field(fields, u"content-transfer-encoding"_s).transform(lowercased);
-  const QByteArray decoded = transferDecode(body, encoding);
+  const std::optional<QByteArray> transferDecoded = transferDecode(body, encoding);
+  const QByteArrayView decoded = transferDecoded ? QByteArrayView(*transferDecoded) : body;
+  // What a part keeps must not point into the message.
+  const auto ownBytes = [&] { return transferDecoded ? *transferDecoded : body.toByteArray(); };
   const QString charset = contentType.parameters.value(u"charset"_s, u"utf-8"_s);
   if (type == u"text/plain") {
     const QString text = trimmed(withLineFeeds(decodeText(decoded, charset)));
@@ -133,23 +138,24 @@ void walkPart(const HeaderFields& fields, QByteArrayView body, int depth, Messag
     // Attribute values escape "&" too: a link in an href has its references decoded.
     // Scripts and styles are left out: a mail client never runs or shows them,
     // and JSON-LD's "@context" is no link of the event.
-    content.rawHtmlTexts.append(decodeCharacterReferences(removeScriptsAndStyles(html)));
+    content.rawHtmlLinks.addFoundIn(decodeCharacterReferences(removeScriptsAndStyles(html)), detector);
     if (auto event = readEventMarkup(html)) content.markupEvents.append(std::move(*event));
     const QHash<QString, QString> words = anchorTexts(html);
     for (auto link = words.cbegin(); link != words.cend(); ++link) {
       if (!content.linkTexts.contains(link.key())) content.linkTexts.insert(link.key(), link.value());
     }
   } else if (type.startsWith(u"image/")) {
-    if (!decoded.isEmpty()) content.imageAttachments.append({attachmentFilename(fields, contentType), type, decoded});
+    if (!decoded.isEmpty())
+      content.imageAttachments.append({attachmentFilename(fields, contentType), type, ownBytes()});
   } else if (isCalendarPart(type, attachmentFilename(fields, contentType))) {
     if (auto event = readCalendarPart(decodeText(decoded, charset).toUtf8())) {
       content.calendarEvents.append(std::move(*event));
     }
   } else if (isPdfPart(type, attachmentFilename(fields, contentType))) {
-    if (!decoded.isEmpty()) content.pdfAttachments.append(decoded);
+    if (!decoded.isEmpty()) content.pdfAttachments.append(ownBytes());
   } else if (type == u"message/rfc822") {
     // An attached message reads like a forwarded one: its subject, then its body.
-    MessageParts nested = readMessage(decoded, depth + 1);
+    MessageParts nested = readMessage(decoded, depth + 1, detector);
     const QString subject = decodeHeaderValue(field(nested.fields, u"subject"_s)).value_or(QString());
     const QString text = joinTrimmedNonEmpty({subject, nested.bodyText}, u"\n\n");
     if (!text.isEmpty()) content.plainTexts.append(text);
@@ -157,13 +163,13 @@ void walkPart(const HeaderFields& fields, QByteArrayView body, int depth, Messag
   }
 }
 
-MessageParts readMessage(QByteArrayView data, int depth) {
+MessageParts readMessage(QByteArrayView data, int depth, const LinkDetecting& detector) {
   HeaderBounds header = findHeaderBlock(data);
   MessageParts message{std::move(header.fields), {}, {}};
   if (message.fields.isEmpty()) {
     message.bodyText = decodeText(data, u"utf-8"_s);
   } else {
-    walkPart(message.fields, data.sliced(header.bodyStart), depth, message.content);
+    walkPart(message.fields, data.sliced(header.bodyStart), depth, message.content, detector);
     message.bodyText = message.content.bodyText();
   }
   return message;
@@ -173,10 +179,13 @@ MessageParts readMessage(QByteArrayView data, int depth) {
 
 EmailMessage EmailMessage::parse(const QByteArray& data, const QString& fallbackSubject,
                                  const LinkDetecting& detector) {
-  MessageParts read = readMessage(data, 0);
+  MessageParts read = readMessage(data, 0, detector);
   MessageContent& content = read.content;
-  // Links that only the HTML markup holds are found as well.
-  const QString linkText = (QStringList{read.bodyText} + content.convertedHtmlTexts + content.rawHtmlTexts).join(u'\n');
+  // Links that only the HTML markup holds are found as well, after those of the texts.
+  WebLinks links;
+  links.addFoundIn(read.bodyText, detector);
+  for (const QString& text : content.convertedHtmlTexts) links.addFoundIn(text, detector);
+  links.add(content.rawHtmlLinks.links());
   EmailMessage message;
   message.subject = decodeHeaderValue(field(read.fields, u"subject"_s)).value_or(fallbackSubject);
   message.from = decodeHeaderValue(field(read.fields, u"from"_s));
@@ -184,7 +193,7 @@ EmailMessage EmailMessage::parse(const QByteArray& data, const QString& fallback
   MessageThread thread = splitMessageThread(read.bodyText, message.subject);
   message.bodyText = std::move(thread.ownText);
   message.quotedHistory = std::move(thread.quotedHistory);
-  message.links = extractWebLinks(linkText, detector);
+  message.links = links.links();
   message.linkTexts = std::move(content.linkTexts);
   message.imageAttachments = std::move(content.imageAttachments);
   message.pdfAttachments = std::move(content.pdfAttachments);

@@ -51,10 +51,9 @@ HeaderBounds findHeaderBlock(QByteArrayView data) {
   return {};
 }
 
-HeaderBlock splitHeaderBlock(QByteArray data) {
+HeaderBlock splitHeaderBlock(QByteArrayView data) {
   HeaderBounds bounds = findHeaderBlock(data);
-  data.remove(0, bounds.bodyStart);
-  return {std::move(bounds.fields), std::move(data)};
+  return {std::move(bounds.fields), data.sliced(bounds.bodyStart)};
 }
 
 std::optional<QString> decodeHeaderValue(const std::optional<QString>& value) {

@@ -13,9 +13,7 @@ using HeaderFields = QHash<QString, QString>;
 
 struct HeaderBlock {
   HeaderFields fields;
-  QByteArray body;
-
-  bool operator==(const HeaderBlock&) const = default;
+  QByteArrayView body;
 };
 
 // The unfolded header fields before a message's or part's first blank line
@@ -28,9 +26,8 @@ struct HeaderBounds {
 HeaderBounds findHeaderBlock(QByteArrayView data);
 
 // The same cut into fields and body. The body keeps its bytes, so each part's
-// own charset decides how its text is read; it is the data's own buffer with
-// the header removed, not a copy.
-HeaderBlock splitHeaderBlock(QByteArray data);
+// own charset decides how its text is read; it is a view into the data.
+HeaderBlock splitHeaderBlock(QByteArrayView data);
 
 // The field's value with its RFC 2047 encoded words decoded, trimmed.
 std::optional<QString> decodeHeaderValue(const std::optional<QString>& value);

@@ -2,21 +2,39 @@
 
 #include "core/LinkText.h"
 
-#include <QSet>
-
 namespace quorbel {
 
-QList<QUrl> extractWebLinks(const QString& text, const LinkDetecting& detector) {
-  QList<QUrl> links;
-  QSet<QString> seen;
-  for (const QUrl& link : detector.detectLinks(text)) {
+namespace {
+
+constexpr qsizetype pieceLength = 64 * 1024;
+
+bool isAsciiSpace(QChar character) {
+  return character == u' ' || character == u'\t' || character == u'\n' || character == u'\r' || character == u'\f';
+}
+
+}  // namespace
+
+void WebLinks::addFoundIn(const QString& text, const LinkDetecting& detector) {
+  if (text.size() <= pieceLength) {
+    add(detector.detectLinks(text));
+    return;
+  }
+  for (qsizetype start = 0; start < text.size();) {
+    qsizetype end = std::min(start + pieceLength, text.size());
+    while (end < text.size() && !isAsciiSpace(text.at(end - 1))) ++end;
+    add(detector.detectLinks(text.sliced(start, end - start)));
+    start = end;
+  }
+}
+
+void WebLinks::add(const QList<QUrl>& links) {
+  for (const QUrl& link : links) {
     if (!isWebLink(link)) continue;
     const QString absolute = absoluteString(link);
-    if (seen.contains(absolute)) continue;
-    seen.insert(absolute);
-    links.append(link);
+    if (seen_.contains(absolute)) continue;
+    seen_.insert(absolute);
+    links_.append(link);
   }
-  return links;
 }
 
 }  // namespace quorbel

@@ -20,12 +20,27 @@ QByteArray withCrLfLineEnds(QByteArrayView lines) {
   return joined;
 }
 
+bool hasOnlyCrLfLineEnds(QByteArrayView lines) {
+  for (qsizetype at = lines.indexOf('\r'); at >= 0; at = lines.indexOf('\r', at + 1)) {
+    if (at + 1 == lines.size() || lines[at + 1] != '\n') return false;
+  }
+  return lines.count('\n') == lines.count('\r');
+}
+
+void visitWithCrLfLineEnds(QByteArrayView part, const std::function<void(QByteArrayView)>& visit) {
+  if (hasOnlyCrLfLineEnds(part)) {
+    visit(part);
+  } else {
+    visit(withCrLfLineEnds(part));
+  }
+}
+
 }  // namespace
 
 // Lines are found in the bytes (CR LF, a lone CR and a lone LF each end one),
 // which matches reading them as UTF-8 or ISO Latin-1, and the parts keep their
 // bytes so their own charsets decide.
-void forEachMultipart(QByteArrayView body, const QString& boundary, const std::function<void(QByteArray)>& visit) {
+void forEachMultipart(QByteArrayView body, const QString& boundary, const std::function<void(QByteArrayView)>& visit) {
   const QByteArray delimiter = "--" + boundary.toUtf8();
   const QByteArray closing = delimiter + "--";
   // The current part runs from the start of its first line to the end of its last.
@@ -39,7 +54,7 @@ void forEachMultipart(QByteArrayView body, const QString& boundary, const std::f
     while (lineEnd < size && body[lineEnd] != '\n' && body[lineEnd] != '\r') ++lineEnd;
     const QByteArrayView line = body.sliced(lineStart, lineEnd - lineStart);
     if (line == delimiter || line == closing) {
-      if (insidePart && partEnd >= 0) visit(withCrLfLineEnds(body.sliced(partStart, partEnd - partStart)));
+      if (insidePart && partEnd >= 0) visitWithCrLfLineEnds(body.sliced(partStart, partEnd - partStart), visit);
       partEnd = -1;
       insidePart = line == delimiter;
     } else if (insidePart) {

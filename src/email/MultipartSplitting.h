@@ -12,8 +12,9 @@ namespace quorbel {
 // The parts of a multipart body, each its lines joined with CR LF. Only a line
 // that is exactly "--boundary" or "--boundary--" delimits; a part that no
 // delimiter or closing line ends is dropped, and so are preamble and epilogue.
-// They are handed on one by one as each is cut out, allocated once at its
-// size, so that only the one being read is held besides the body.
-void forEachMultipart(QByteArrayView body, const QString& boundary, const std::function<void(QByteArray)>& visit);
+// They are handed on one by one: a part whose lines all end in CR LF as a view
+// into the body, any other copied once at its size, so that at most the one
+// being read is held besides the body.
+void forEachMultipart(QByteArrayView body, const QString& boundary, const std::function<void(QByteArrayView)>& visit);
 
 }  // namespace quorbel

@@ -79,13 +79,11 @@ QByteArray decodeQuotedPrintable(QByteArrayView encoded) {
   return decoded;
 }
 
-QByteArray transferDecode(QByteArrayView body, const std::optional<QString>& encoding) {
+std::optional<QByteArray> transferDecode(QByteArrayView body, const std::optional<QString>& encoding) {
   const QString name = encoding ? lowercased(trimmed(*encoding)) : QString();
-  if (name == u"base64") {
-    if (std::optional<QByteArray> decoded = decodeBase64(body)) return std::move(*decoded);
-  }
+  if (name == u"base64") return decodeBase64(body);
   if (name == u"quoted-printable") return decodeQuotedPrintable(body);
-  return body.toByteArray();
+  return std::nullopt;
 }
 
 }  // namespace quorbel

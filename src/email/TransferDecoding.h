@@ -16,8 +16,9 @@ std::optional<QByteArray> decodeBase64(QByteArrayView encoded);
 // other "=" stays as it is.
 QByteArray decodeQuotedPrintable(QByteArrayView encoded);
 
-// A body under its Content-Transfer-Encoding ("base64", "quoted-printable");
-// any other encoding, or one that fails, leaves the bytes unchanged.
-QByteArray transferDecode(QByteArrayView body, const std::optional<QString>& encoding);
+// A body under its Content-Transfer-Encoding ("base64", "quoted-printable").
+// Nothing when the body is its own content: under any other encoding, or one
+// that fails, the bytes stay as they are and need no copy.
+std::optional<QByteArray> transferDecode(QByteArrayView body, const std::optional<QString>& encoding);
 
 }  // namespace quorbel

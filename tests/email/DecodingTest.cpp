@@ -74,9 +74,10 @@ TEST(Base64Test, SkipsForeignCharactersAndRejectsBrokenPadding) {
 TEST(TransferDecodingTest, ChoosesByTheTrimmedLowerCasedName) {
   EXPECT_EQ(transferDecode("SGk=", u" Base64 "_s), QByteArray("Hi"));
   EXPECT_EQ(transferDecode("a=3Db", u"Quoted-Printable"_s), QByteArray("a=b"));
-  EXPECT_EQ(transferDecode("a=3Db", u"8bit"_s), QByteArray("a=3Db"));
-  EXPECT_EQ(transferDecode("a=3Db", std::nullopt), QByteArray("a=3Db"));
-  EXPECT_EQ(transferDecode("SGk", u"base64"_s), QByteArray("SGk"));  // undecodable: used unchanged
+  // The body is its own content: used unchanged.
+  EXPECT_EQ(transferDecode("a=3Db", u"8bit"_s), std::nullopt);
+  EXPECT_EQ(transferDecode("a=3Db", std::nullopt), std::nullopt);
+  EXPECT_EQ(transferDecode("SGk", u"base64"_s), std::nullopt);  // undecodable
 }
 
 TEST(HeaderValueTest, DecodesEncodedWordsAndKeepsWhatLiesBetween) {

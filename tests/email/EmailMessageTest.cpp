@@ -3,6 +3,7 @@
 #include "analysis/DataDetector.h"
 
 #include <QFile>
+#include <QSet>
 
 #include "QStringPrinting.h"
 
@@ -144,6 +145,46 @@ TEST(EmailMessageTest, OnlyDistinctWebLinksAreListed) {
       "src=\"http://cdn.example/p.gif\">\n"
       "--b--\n";
   EXPECT_EQ(linkStrings(parse(data)), (QStringList{u"https://meet.example/1"_s, u"http://cdn.example/p.gif"_s}));
+}
+
+TEST(EmailMessageTest, LinksOfLongTextsAreThoseOfTheWholeText) {
+  // Links on both sides of every place a long text could be cut, one far
+  // longer than any cut, and text without any white space to cut at.
+  QString text;
+  for (int row = 0; text.size() < 300'000; ++row) {
+    text += u"Session %1 at https://meet.example.com/%2 or www.example.org/r%1 ann%1@example.com\n"_s.arg(row).arg(row %
+                                                                                                                   700);
+    if (row == 900) text += u"https://long.example/"_s + QString(70'000, u'a') + u" "_s;
+    if (row == 1800) text += QString(80'000, u'b') + u"https://glued.example/x"_s + u"\n"_s;
+  }
+  QList<QUrl> expected;
+  QSet<QString> seen;
+  for (const QUrl& link : DataDetector().detectLinks(text)) {
+    if ((link.scheme() == u"https" || link.scheme() == u"http") && !seen.contains(link.toString())) {
+      seen.insert(link.toString());
+      expected.append(link);
+    }
+  }
+  ASSERT_GT(expected.size(), 1400);
+  const QByteArray plain = "Content-Type: text/plain; charset=utf-8\r\n\r\n" + text.toUtf8();
+  EXPECT_EQ(parse(plain).links, expected);
+  const QByteArray html = "Content-Type: text/html; charset=utf-8\r\n\r\n<p>" + text.toUtf8() + "</p>";
+  EXPECT_EQ(parse(html).links, expected);
+}
+
+TEST(EmailMessageTest, WhatIsReadOutlivesTheMessageBytes) {
+  QByteArray data =
+      "Content-Type: multipart/mixed; boundary=b\r\n\r\n"
+      "--b\r\nContent-Type: text/plain\r\n\r\nLunch on Friday\r\n"
+      "--b\r\nContent-Type: image/png; name=\"a.png\"\r\n\r\npicture\r\n"
+      "--b\r\nContent-Type: application/pdf; name=\"t.pdf\"\r\nContent-Transfer-Encoding: 8bit\r\n\r\n%PDF\r\n"
+      "--b--\r\n";
+  const EmailMessage message = parse(data);
+  data.fill('x');
+  EXPECT_EQ(message.bodyText, u"Lunch on Friday"_s);
+  EXPECT_EQ(message.imageAttachments,
+            (QList<EmailImageAttachment>{{u"a.png"_s, u"image/png"_s, QByteArray("picture")}}));
+  EXPECT_EQ(message.pdfAttachments, QList<QByteArray>{QByteArray("%PDF")});
 }
 
 TEST(EmailMessageTest, UnknownCharsetIsReadAsUtf8ThenLatin1) {

@@ -66,7 +66,7 @@ TEST(HeaderParametersTest, SplitsOutsideQuotesAndUnquotesValues) {
 
 QList<QByteArray> splitMultipart(QByteArrayView body, const QString& boundary) {
   QList<QByteArray> parts;
-  forEachMultipart(body, boundary, [&parts](QByteArray part) { parts.append(std::move(part)); });
+  forEachMultipart(body, boundary, [&parts](QByteArrayView part) { parts.append(part.toByteArray()); });
   return parts;
 }
 
