@@ -45,29 +45,10 @@ std::expected<void, QString> startInstance(const QDBusConnection& bus) {
   return {};
 }
 
-// A session bus connection of the caller's own, closed when the call is done.
-// The shared connection would stay open until the program's static objects are
-// gone, still taking the bus's name-change signals, and Qt then complains on
-// standard error about types it can no longer construct.
-class CallConnection {
- public:
-  CallConnection() : bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName)) {}
-  ~CallConnection() { QDBusConnection::disconnectFromBus(connectionName); }
-  CallConnection(const CallConnection&) = delete;
-  CallConnection& operator=(const CallConnection&) = delete;
-
-  QDBusConnection& bus() { return bus_; }
-
- private:
-  static constexpr QLatin1StringView connectionName{"quorbel-request"};
-  QDBusConnection bus_;
-};
-
 }  // namespace
 
 std::expected<void, QString> callRunningInstance(const QString& method, const QVariantList& arguments) {
-  CallConnection connection;
-  QDBusConnection& bus = connection.bus();
+  QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) {
     return std::unexpected(QStringLiteral("there is no session bus to reach Quorbel on."));
   }

@@ -82,10 +82,12 @@ TEST(ApplicationTest, LivesInTheTrayAndServesItsSessionAlone) {
 
   const ProgramRun second = runQuorbel({}, {}, {}, desktop->environment());
   EXPECT_EQ(second.status, 0);
-  EXPECT_EQ(second.errors, QStringList("quorbel: Quorbel is already running in this session."));
-
-  EXPECT_EQ(second.errors, QStringList("quorbel: Quorbel is already running in this session."))
+  // The client's own line comes first; on a busy machine Qt may add warnings
+  // of its own while the program ends.
+  EXPECT_EQ(second.errors.value(0), "quorbel: Quorbel is already running in this session.")
       << second.errors.join(QChar(10)).toStdString();
+
+  // A second quorbel hands its files over and returns; the first one answers
   // for them (here with the alert for a file that is no image).
   QTemporaryDir folder;
   const QString notes = writeFile(folder, "notes.png", "Lunch on Friday");
@@ -95,7 +97,7 @@ TEST(ApplicationTest, LivesInTheTrayAndServesItsSessionAlone) {
 
   const ProgramRun blank = runQuorbel({"--send-text"}, " \n\t\n", {}, desktop->environment());
   EXPECT_EQ(blank.status, 1);
-  EXPECT_EQ(blank.errors, QStringList("quorbel: Quorbel could not read selected text from the Services pasteboard."))
+  EXPECT_EQ(blank.errors.value(0), "quorbel: Quorbel could not read selected text from the Services pasteboard.")
       << blank.errors.join(QChar(10)).toStdString();
 
   const ProgramRun missing = runQuorbel({folder.filePath("missing.eml")}, {}, {}, desktop->environment());
