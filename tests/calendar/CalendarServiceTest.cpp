@@ -1,3 +1,4 @@
+#include "CalendarServiceFakes.h"
 #include "CalendarTestSupport.h"
 #include "calendar/CalendarService.h"
 #include "calendar/ICSExporter.h"
@@ -13,7 +14,9 @@
 namespace quorbel {
 namespace {
 
+using testing::FailingExporter;
 using testing::march10At1400Berlin;
+using testing::RecordingWorkspace;
 
 // An in-memory store that answers as configured and records what it was asked.
 class FakeEventStore final : public EventStoreProviding {
@@ -52,20 +55,6 @@ class FakeEventStore final : public EventStoreProviding {
     saved.append(event);
     return saveResult;
   }
-};
-
-class RecordingWorkspace final : public WorkspaceOpening {
- public:
-  void open(const QUrl& url) override { opened.append(url); }
-  QList<QUrl> opened;
-};
-
-class FailingExporter final : public ICSExporting {
- public:
-  std::expected<QUrl, ICSExportError> exportDraft(const EventDraft&) const override {
-    return std::unexpected(PlatformError{QStringLiteral("Disk full.")});
-  }
-  QString icsText(const EventDraft&, Instant) const override { return {}; }
 };
 
 StoreCalendar calendar(const QString& id, const QString& title, std::optional<QString> source = std::nullopt) {

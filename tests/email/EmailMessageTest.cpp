@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSet>
 
+#include "Fixtures.h"
 #include "QStringPrinting.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +15,6 @@ namespace quorbel {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray fixture(const char* name) {
-  QFile file(QStringLiteral(QUORBEL_TEST_DATA_DIR "/") + QLatin1String(name));
-  if (!file.open(QIODevice::ReadOnly)) ADD_FAILURE() << "missing fixture " << name;
-  return file.readAll();
-}
 
 EmailMessage parse(const QByteArray& data, const QString& fallbackSubject = u"fallback"_s) {
   return EmailMessage::parse(data, fallbackSubject, DataDetector());

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "Fixtures.h"
 #include "QStringPrinting.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +12,6 @@ namespace quorbel {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray fixture(const char* name) {
-  QFile file(QStringLiteral(QUORBEL_TEST_DATA_DIR "/") + QLatin1String(name));
-  if (!file.open(QIODevice::ReadOnly)) ADD_FAILURE() << "missing fixture " << name;
-  return file.readAll();
-}
 
 TEST(PdfPagesTest, TextLayerGivesTheText) {
   const auto pages = readPdfPages(fixture("text_ticket.pdf"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../calendar/CalendarServiceFakes.h"
 #include "calendar/CalendarService.h"
 #include "core/EventStoreProviding.h"
 #include "core/ICSExporting.h"
@@ -52,20 +53,6 @@ class FakeEventStore final : public EventStoreProviding {
   QSet<Instant> openGates_;
   mutable int answered_ = 0;
   QList<StoreEvent> saved_;
-};
-
-class RecordingWorkspace final : public WorkspaceOpening {
- public:
-  void open(const QUrl& url) override { opened.append(url); }
-  QList<QUrl> opened;
-};
-
-class FailingExporter final : public ICSExporting {
- public:
-  std::expected<QUrl, ICSExportError> exportDraft(const EventDraft&) const override {
-    return std::unexpected(PlatformError{QStringLiteral("Disk full.")});
-  }
-  QString icsText(const EventDraft&, Instant) const override { return {}; }
 };
 
 StoreCalendar storeCalendar(const QString& id, const QString& title, std::optional<QString> account = std::nullopt);
