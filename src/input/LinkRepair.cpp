@@ -27,6 +27,10 @@ QString folded(const QString& text) {
       c = QLatin1Char('o');
     else if (c == QLatin1Char('1') || c == QLatin1Char('i') || c == QLatin1Char('|'))
       c = QLatin1Char('l');
+    else if (c == QLatin1Char('2'))
+      c = QLatin1Char('z');
+    else if (c == QLatin1Char('5'))
+      c = QLatin1Char('s');
   }
   return result;
 }
@@ -38,6 +42,10 @@ QString asDigits(QString text) {
       c = QLatin1Char('0');
     else if (c == QLatin1Char('l') || c == QLatin1Char('I') || c == QLatin1Char('|'))
       c = QLatin1Char('1');
+    else if (c == QLatin1Char('Z') || c == QLatin1Char('z'))
+      c = QLatin1Char('2');
+    else if (c == QLatin1Char('S') || c == QLatin1Char('s'))
+      c = QLatin1Char('5');
   }
   return text;
 }
@@ -65,7 +73,7 @@ QString repairedHost(const QString& host) {
     for (qsizetype i = 0; i < host.size() && folded(prefix).size() < prefixLength; ++i) prefix += host.at(i);
     QString result = prefix + name;
     // A numbered web subdomain of a meeting host: "us02web", "us05web".
-    static const QRegularExpression numbered(QStringLiteral(R"(^([a-z]{2})([0-9OoIl|]{2})(web\.))"));
+    static const QRegularExpression numbered(QStringLiteral(R"(^([a-z]{2})([0-9OoIlSsZz|]{2})(web\.))"));
     if (const QRegularExpressionMatch match = numbered.match(result); match.hasMatch())
       result.replace(match.capturedStart(2), 2, asDigits(match.captured(2)));
     return result;
@@ -125,6 +133,16 @@ qsizetype endOverInnerSpace(const QString& text, qsizetype start, qsizetype end)
   if (text.at(end - 1) == QLatin1Char('.')) {
     const QRegularExpressionMatch rest = hostRest.match(text, end);
     if (rest.hasMatch() && isKnownHost(repairedHost(rest.captured(1)))) end = rest.capturedEnd();
+  }
+  // "%3a%227 2f9%22%7d": a space inside a percent-encoded part, going on with
+  // escapes of its own, which prose does not hold.
+  static const QRegularExpression escape(QStringLiteral("%[0-9A-Fa-f]{2}"));
+  static const QRegularExpression escapedRest(
+      QStringLiteral(R"(\G ([\w\-.~&=+]*%[0-9A-Fa-f]{2}[\w\-.~%&=+]*)(?=\s|$))"));
+  while (escape.match(text.mid(start, end - start)).hasMatch()) {
+    const QRegularExpressionMatch rest = escapedRest.match(text, end);
+    if (!rest.hasMatch()) break;
+    end = rest.capturedEnd();
   }
   while (true) {
     const QRegularExpressionMatch open = openId.match(text.mid(start, end - start));

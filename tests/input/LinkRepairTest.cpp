@@ -17,6 +17,8 @@ TEST(LinkRepairTest, LookAlikesAreRepairedWhereTheLinksShapeDecides) {
       {"https://usO2web.zoom.us/j/839172640S1?pwd=QkIx", nullptr, "https://us02web.zoom.us/j/839172640S1?pwd=QkIx"},
       {"https://usO2web.zoom.us/j/8391726405l?pwd=QkIx", nullptr, "https://us02web.zoom.us/j/83917264051?pwd=QkIx"},
       {"https://us06web.zoorn.us/j/839 1726 4051", nullptr, "https://us06web.zoom.us/j/83917264051"},
+      {"https://us0Sweb.200m.us/j/84410293377?pwd=bxIk", nullptr, "https://us05web.zoom.us/j/84410293377?pwd=bxIk"},
+      {"https://usZ1web.zoom.us/j/84410293377", nullptr, "https://us21web.zoom.us/j/84410293377"},
       // The "Meeting ID" line decides digits that disagree.
       {"https://acme.zoom.us/j/83917264057", "83917264051", "https://acme.zoom.us/j/83917264051"},
       {"https://acme.zoom.us/j/839172640", "83917264051", "https://acme.zoom.us/j/839172640"},
@@ -30,6 +32,7 @@ TEST(LinkRepairTest, LookAlikesAreRepairedWhereTheLinksShapeDecides) {
       {"https://examp1e.com/O1", nullptr, "https://examp1e.com/O1"},
       {"https://meet.google.com/lookup/abc", nullptr, "https://meet.google.com/lookup/abc"},
       {"https://notzoom.us/j/8O1", nullptr, "https://notzoom.us/j/8O1"},
+      {"https://s2.example.com/5z", nullptr, "https://s2.example.com/5z"},
   };
   for (const auto& c : cases) {
     const std::optional<QString> id = c.idLine ? std::optional(QString::fromLatin1(c.idLine)) : std::nullopt;
@@ -56,8 +59,13 @@ TEST(LinkRepairTest, LinksInLinesAreRepairedAndWrappedLinksJoined) {
       textLine("https://acme.zoom.us/j/912 4883 0152 and https://acme.zoom.us/j/91248830152 120 people",
                {10, 240, 300, 20}),
       textLine("https://meet.google.com/hqv- mxbz-kte", {10, 270, 300, 20}),
+      textLine("https://teams.microsoft.com/l/meetup-join/0?context=%7b%22Tid%22%3a%227 2f9%22%7d to join",
+               {10, 300, 300, 20}),
+      textLine("https://example.org/?q=%20a 50% off", {10, 330, 300, 20}),
   });
-  ASSERT_EQ(lines.size(), 9);
+  ASSERT_EQ(lines.size(), 11);
+  EXPECT_EQ(lines[9].text, "https://teams.microsoft.com/l/meetup-join/0?context=%7b%22Tid%22%3a%2272f9%22%7d to join");
+  EXPECT_EQ(lines[10].text, "https://example.org/?q=%20a 50% off");
   EXPECT_EQ(lines[7].text, "https://acme.zoom.us/j/83917264051 and https://acme.zoom.us/j/83917264051 120 people");
   EXPECT_EQ(lines[8].text, "https://meet.google.com/hqv-mxbz-kte");
   EXPECT_EQ(lines[5].text, "Register: https://events.gotowebinar.com/register/77 today");
