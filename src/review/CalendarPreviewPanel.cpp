@@ -2,6 +2,7 @@
 
 #include "core/TimeZones.h"
 #include "review/CalendarSwatchDot.h"
+#include "review/ElidedLabel.h"
 #include "review/EventReviewViewModel.h"
 #include "review/ReviewFormatting.h"
 
@@ -25,9 +26,9 @@ QString conflictTime(const CalendarConflict& conflict, const QString& zone) {
          formatWithStyle(conflict.end, DateStyle::none, TimeStyle::shortTime, zone);
 }
 
-QLabel* oneLine(QLabel* label) {
-  label->setWordWrap(false);
-  label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+ElidedLabel* oneLine(const QString& text, TextStyle style, QWidget* parent, QFont::Weight weight = QFont::Normal) {
+  auto* label = new ElidedLabel(text, parent);
+  label->setFont(reviewFont(style, weight));
   return label;
 }
 
@@ -37,9 +38,9 @@ ConflictRow::ConflictRow(const CalendarConflict& conflict, const QString& timeZo
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(8, 6, 8, 6);
   column->setSpacing(3);
-  column->addWidget(oneLine(styledLabel(conflict.title, TextStyle::caption, this, QFont::DemiBold)));
-  auto* when = oneLine(styledLabel(conflictTime(conflict, timeZone) + QStringLiteral(" - ") + conflict.calendarTitle,
-                                   TextStyle::caption2, this));
+  column->addWidget(oneLine(conflict.title, TextStyle::caption, this, QFont::DemiBold));
+  auto* when = oneLine(conflictTime(conflict, timeZone) + QStringLiteral(" - ") + conflict.calendarTitle,
+                       TextStyle::caption2, this);
   setTextColor(when, reviewColors::secondary(palette()));
   column->addWidget(when);
   setAccessibleName(conflict.title);

@@ -74,6 +74,11 @@ QString EventReviewViewModel::confidenceLabel() const {
   return QString::number(percent) + QStringLiteral("% OCR confidence");
 }
 
+QString EventReviewViewModel::lineCountLabel() const {
+  const qsizetype count = document_.lineCount();
+  return count == 1 ? QStringLiteral("1 line") : QString::number(count) + QStringLiteral(" lines");
+}
+
 QString EventReviewViewModel::timeSummary() const {
   if (!draft_.start) return QStringLiteral("No start time selected");
   const TimeStyle time = draft_.allDay ? TimeStyle::none : TimeStyle::shortTime;

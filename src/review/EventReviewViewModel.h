@@ -57,6 +57,8 @@ class EventReviewViewModel : public QObject {
   std::optional<CalendarChoice> selectedCalendar() const;
   // "87% OCR confidence", or "No OCR text".
   QString confidenceLabel() const;
+  // "12 lines", "1 line".
+  QString lineCountLabel() const;
   // "Mar 14, 2026, 9:00 AM to Mar 14, 2026, 10:00 AM", or "No start time selected".
   QString timeSummary() const;
 

@@ -44,8 +44,7 @@ SourcePreviewCard::SourcePreviewCard(const EventReviewViewModel& viewModel, QWid
                                                                       : reviewColors::secondary(palette()));
   facts->addWidget(confidence);
   facts->addStretch();
-  auto* lineCount =
-      styledLabel(QString::number(document.lineCount()) + QStringLiteral(" lines"), TextStyle::caption, this);
+  auto* lineCount = styledLabel(viewModel.lineCountLabel(), TextStyle::caption, this);
   setTextColor(lineCount, reviewColors::secondary(palette()));
   facts->addWidget(lineCount);
   column->addLayout(facts);

@@ -137,6 +137,9 @@ TEST_F(EventReviewViewModelTest, ConfidenceAndTimeSummaries) {
   recognised.averageConfidence = 0.873f;
   EXPECT_EQ(model(timedDraft(), recognised)->confidenceLabel(), QStringLiteral("87% OCR confidence"));
   EXPECT_EQ(model()->confidenceLabel(), QStringLiteral("No OCR text"));
+  EXPECT_EQ(model(timedDraft(), recognised)->lineCountLabel(), QStringLiteral("1 line"));
+  EXPECT_EQ(model()->lineCountLabel(), QStringLiteral("0 lines"));
+  EXPECT_EQ(model(timedDraft(), documentFromText(QStringLiteral("a\nb")))->lineCountLabel(), QStringLiteral("2 lines"));
 
   EventDraft draft = timedDraft();
   draft.end = std::nullopt;

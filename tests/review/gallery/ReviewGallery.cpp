@@ -45,7 +45,8 @@ class GalleryStore final : public EventStoreProviding {
   }
   QList<StoreEvent> events(const EventPredicate&) const override {
     return {event(QStringLiteral("Design review"), march12At1400NewYork - hour / 2, march12At1400NewYork + hour / 2),
-            event(QStringLiteral("Weekly one-to-one with a very long title that does not fit on one line"),
+            event(QStringLiteral("Weekly one-to-one with a very long title that does not fit on one line of the "
+                                 "calendar preview, however wide the window is"),
                   march12At1400NewYork + hour / 2, march12At1400NewYork + hour)};
   }
   StoreEvent makeEvent() override { return {}; }
@@ -122,8 +123,8 @@ std::map<QString, std::function<GalleryCase()>> galleryCases(const QString& scre
          EventDraft draft = meetingDraft(QStringLiteral("Let's meet about the budget soon."));
          draft.start = std::nullopt;
          draft.end = std::nullopt;
-         return GalleryCase{
-             renderTextPreview(QStringLiteral("Selected Text"), std::nullopt, draft.notes, previewSize), {}, draft};
+         return GalleryCase{renderTextPreview(QStringLiteral("Selected Text"), std::nullopt, draft.notes, previewSize),
+                            documentFromText(draft.notes), draft};
        }},
       {QStringLiteral("alternatives"),
        [=] {
@@ -215,10 +216,15 @@ int main(int argc, char** argv) {
   QWidget* window = presenter.controllers().first()->window();
   const QString file = parser.value(png);
   // Bounded: the in-memory store answers at once; 5 seconds is a generous ceiling.
+  // Content that arrived last (the calendars, the conflicts) resizes its
+  // widgets a moment later (a combo box after its own 20 ms timer), so the
+  // window must have been settled for a whole tick before the picture.
   int checks = 0;
+  int settledTicks = 0;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (!settled(*viewModel, chosen.save) && ++checks < 100) return;
+    settledTicks = settled(*viewModel, chosen.save) ? settledTicks + 1 : 0;
+    if (settledTicks < 2 && ++checks < 100) return;
     poll.stop();
     // The window as it opens, and the whole scrolling column beside it.
     const auto* scroller = window->findChild<QScrollArea*>();
