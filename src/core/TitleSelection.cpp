@@ -3,6 +3,7 @@
 #include "core/EventDraft.h"
 #include "core/IcuRegex.h"
 #include "core/TextRules.h"
+#include "core/TitleLineKinds.h"
 #include "core/UnicodeProperties.h"
 #include "core/WordTables.h"
 
@@ -13,7 +14,8 @@ namespace quorbel {
 namespace {
 
 const QStringList fragmentWords{"am", "pm", "today", "tomorrow"};
-const QStringList labelPrefixes{"from:", "to:", "when:", "where:", "join link:", "zoom:", "location:", "venue:"};
+const QStringList labelPrefixes{
+    "from:", "to:", "when:", "where:", "join link:", "zoom:", "location:", "venue:", "date & time:", "date and time:"};
 const QStringList dayAndMonthNames{"monday",  "tuesday",   "wednesday", "thursday", "friday",  "saturday", "sunday",
                                    "january", "february",  "march",     "april",    "may",     "june",     "july",
                                    "august",  "september", "october",   "november", "december"};
@@ -45,6 +47,9 @@ constexpr qsizetype maximumHeadingCopies = 3;
 // The date's own line, once the date is cut out, weighs more than a heading near it:
 // a chat message "On-call handover Friday 9:00" names its event.
 constexpr int ownDateLineWeight = 2;
+
+// Signatures, senders' names and mastheads weigh below every other line.
+constexpr int lowlyLineWeight = 10;
 
 const IcuRegex& timePattern() {
   static const IcuRegex pattern = *IcuRegex::compile(QString::fromUtf8(
@@ -144,9 +149,13 @@ QString withoutBareSpeaker(const QString& text) {
 // thanks, "Booked! Sunset kayak tour" by what follows the notice.
 QString withoutLeadingGreeting(const QString& text) {
   static const IcuRegex greeting = *IcuRegex::compile(QStringLiteral(
-      R"((?i)^(?:hi|hello|hey|dear|good (?:morning|afternoon|evening)|thanks|thank you|booked|confirmed|you're all set|you’re all set)\b[^,.!?]{0,30}[,.!?]+\s+(?=\S))"));
-  const std::optional<RegexMatch> match = greeting.firstMatch(text);
-  return match ? text.mid(match->start + match->length) : text;
+      R"((?i)^(?:hi|hello|hey|dear|good (?:morning|afternoon|evening)|thanks|thank you|booked|confirmed|you're all set|you’re all set)\b[^,.!?–—]{0,30}(?:[,.!?]+|\s[-–—])\s+(?=\S))"));
+  QString rest = text;
+  // "Hi Jordan - thanks for applying! I've scheduled..." greets, then thanks.
+  for (std::optional<RegexMatch> match = greeting.firstMatch(rest); match; match = greeting.firstMatch(rest)) {
+    rest = rest.mid(match->start + match->length);
+  }
+  return rest;
 }
 
 // "Saturday?", "Tomorrow!": a line of day words names no event.
@@ -170,9 +179,27 @@ QString labelBeforeDate(const QString& text, const QStringList& cuts) {
   return at > 0 && before.endsWith(u':') && containsLetter(before) ? before : text;
 }
 
+bool startsWithPhrase(const QString& lower, const QString& phrase) {
+  if (!lower.startsWith(phrase)) return false;
+  if (lower.size() == phrase.size() || !phrase.back().isLetter()) return true;
+  return !lower.at(phrase.size()).isLetter();
+}
+
+// "You're registered: Forecasting with messy data", "Your tickets: The
+// Importance of Being Earnest": what follows a boiler-plate label names the event.
+// A code after the label ("Booking reference: QXHTPL") names nothing.
+QString withoutBoilerplateLabel(const QString& text) {
+  const qsizetype colon = text.indexOf(u": ");
+  if (colon < 0) return text;
+  const QString value = trimmed(text.mid(colon + 1));
+  const bool namesSomething = value.contains(u' ') || value != value.toUpper();
+  const QString label = trimmedOf(lowercased(text.left(colon)), u" !");
+  return namesSomething && boilerplateLineStarts().contains(label) ? value : text;
+}
+
 QString cleanedLine(const QString& line, const QStringList& cuts) {
   QString text = labelBeforeDate(withoutChatSpeaker(trimmed(line)), cuts);
-  text = firstSentence(withoutLeadingGreeting(withoutBareSpeaker(text)));
+  text = firstSentence(withoutLeadingGreeting(withoutBoilerplateLabel(withoutBareSpeaker(text))));
   const qsizetype uncut = text.size();
   for (const QString& cut : cuts) text.remove(cut, Qt::CaseInsensitive);
   text = withoutDateTail(withoutTitlePrefixes(trimmedOf(text, trimSet)));
@@ -180,12 +207,6 @@ QString cleanedLine(const QString& line, const QStringList& cuts) {
   // A cut leaves its seams: runs of white space become one space, and none stays before a closing mark.
   static const IcuRegex spaceBeforeMark = *IcuRegex::compile(QStringLiteral(R"(\s+(?=[!?,.;]))"));
   return withoutDanglingWords(spaceBeforeMark.replaceAll(text.simplified(), QString()));
-}
-
-bool startsWithPhrase(const QString& lower, const QString& phrase) {
-  if (!lower.startsWith(phrase)) return false;
-  if (lower.size() == phrase.size() || !phrase.back().isLetter()) return true;
-  return !lower.at(phrase.size()).isLetter();
 }
 
 // "Callum, Dev, Tom, You": a group chat's members under its name.
@@ -250,6 +271,12 @@ bool startsWithAny(const QString& text, const QStringList& prefixes) {
   return false;
 }
 
+// "Sent: Mon, Mar 2", "Time: Pacific Time": a message's header or a date's label.
+bool isMessageHeader(const QString& lower) {
+  return startsWithAny(lower, messageHeaderLabels()) ||
+         std::ranges::any_of(dateLabels(), [&](const QString& label) { return lower.startsWith(label + u':'); });
+}
+
 bool isNoticeHeading(const QString& lower) {
   return std::ranges::any_of(noticeHeadings(), [&](const QString& heading) {
     return startsWithPhrase(lower, heading) && !containsLetter(lower.mid(heading.size()));
@@ -274,13 +301,18 @@ bool isAddressLike(const QString& text) {
 bool isNonTitleLine(const QString& text) {
   if (isDateFragment(text) || timePattern().contains(text) || isAddressLike(text)) return true;
   const QString lower = trimmed(lowercased(text));
-  if (isNoticeHeading(lower) || startsWithAny(lower, labelPrefixes)) return true;
+  if (isNoticeHeading(lower) || startsWithAny(lower, labelPrefixes) || isMessageHeader(lower)) return true;
+  if (isCalendarStrip(text) || isLetterSpaced(text)) return true;
   if (isBoilerplate(text) || !containsLetter(text) || namesOnlyDays(lower)) return true;
   return containsDecimalDigit(text) && containsAnyOf(lower, dayAndMonthNames);
 }
 
 bool isTitleContinuation(const QString& text) {
   if (text.contains(u':') || timePattern().contains(text) || isAddressLike(text)) return false;
+  // "Hosted by Priya R. and 2 others" credits the event; "Jordan Lee Mar 6" is the next message.
+  static const IcuRegex credit =
+      *IcuRegex::compile(QStringLiteral(R"((?i)^(?:hosted|presented|organi[sz]ed|sponsored)?\s*by\b)"));
+  if (credit.contains(text) || isSenderStampLine(text)) return false;
   const QList<QStringList> words = letterAndNumberRuns(text);
   if (words.isEmpty()) return false;
   const qsizetype capitalised = std::count_if(words.begin(), words.end(), isCapitalised);
@@ -294,13 +326,18 @@ bool makesTitle(const QString& text) {
   return length >= minimumTitleLength && length <= maximumTitleLength && !isNonTitleLine(text);
 }
 
+// Tickets and passes set the label on a line of its own and the value below it: "Flight" over "UA 1187".
 std::optional<QString> labelledTitle(const QList<OCRLine>& lines, const QStringList& cuts) {
-  for (const OCRLine& line : lines) {
-    const QString text = trimmed(line.text);
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QString text = trimmed(lines[i].text);
     const QString lower = lowercased(text);
     for (const QString& label : titleLabels()) {
-      if (!lower.startsWith(label)) continue;
-      const QString value = cleanedLine(text.mid(label.size()), cuts);
+      QString value;
+      if (lower.startsWith(label)) {
+        value = cleanedLine(text.mid(label.size()), cuts);
+      } else if (lower == label.chopped(1) && i + 1 < lines.size()) {
+        value = cleanedLine(lines[i + 1].text, cuts);
+      }
       if (makesTitle(value)) return value;
     }
   }
@@ -370,13 +407,19 @@ QString selectTitle(const QList<OCRLine>& lines, const QList<std::optional<QStri
   if (std::optional<QString> labelled = labelledTitle(lines, cuts)) return *labelled;
   const qsizetype datePosition = dateLinePosition(lines, excludedTexts.value(0));
   const bool weighted = isRecognisedPicture(lines);
+  const qsizetype signature = signatureStart(lines);
+  const QStringList senders = senderNames(lines);
   QList<TitleCandidate> candidates;
   for (qsizetype position = 0; position < lines.size(); ++position) {
+    if (position != datePosition && isSenderStampLine(lines[position].text)) continue;
     const QString text = cleanedLine(lines[position].text, cuts);
-    if (makesTitle(text)) {
-      candidates.append(
-          {text, lines[position].lineIndex, weighted ? titleWeight(lines, position, text, datePosition) : 0});
+    if (!makesTitle(text)) continue;
+    int weight = weighted ? titleWeight(lines, position, text, datePosition) : 0;
+    // A signature, the sender's own name and a newsletter's name stand in when nothing else does.
+    if ((signature >= 0 && position >= signature) || namesSender(text, senders) || isMasthead(text)) {
+      weight -= lowlyLineWeight;
     }
+    candidates.append({text, lines[position].lineIndex, weight});
   }
   if (candidates.isEmpty()) return QString::fromUtf16(untitledEventTitle);
   // The best-weighted candidate, the first among equals, starts the title.

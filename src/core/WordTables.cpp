@@ -29,8 +29,9 @@ const QStringList& deadlinePhrases() {
 
 const QStringList& titleLabels() {
   static const QStringList labels{
-      "topic:",      "event:",   "subject:",          "what:",       "session:",         "title:",
-      "event name:", "service:", "appointment type:", "visit type:", "reason for visit:"};
+      "topic:",      "event:",   "subject:",          "what:",       "session:",          "title:",
+      "event name:", "service:", "appointment type:", "visit type:", "reason for visit:", "flight:",
+      "train:"};
   return labels;
 }
 
@@ -134,7 +135,10 @@ const QStringList& boilerplateLineStarts() {
                                   "reservation code",
                                   "you're registered",
                                   "you’re registered",
-                                  "you are registered"};
+                                  "you are registered",
+                                  "document text",
+                                  "you're all set",
+                                  "you’re all set"};
   return starts;
 }
 
@@ -169,6 +173,39 @@ const QStringList& titlePrefixes() {
       "invitation:",   "updated invitation:", "new event:", "reminder:",  "re:",       "fw:",       "fwd:",
       "confirmation:", "confirmed:",          "accepted:",  "tentative:", "canceled:", "cancelled:"};
   return prefixes;
+}
+
+const QStringList& mastheadWords() {
+  static const QStringList words{"newsletter", "bulletin", "digest", "monthly"};
+  return words;
+}
+
+const QStringList& signOffLines() {
+  static const QStringList lines{"thanks",
+                                 "thank you",
+                                 "many thanks",
+                                 "thanks again",
+                                 "regards",
+                                 "best",
+                                 "best regards",
+                                 "kind regards",
+                                 "warm regards",
+                                 "warmly",
+                                 "cheers",
+                                 "sincerely",
+                                 "talk soon",
+                                 "all the best",
+                                 "best wishes",
+                                 "take care",
+                                 "see you soon",
+                                 "see you there",
+                                 "love",
+                                 "saludos",
+                                 "à bientôt",
+                                 "cordialement",
+                                 "mit freundlichen grüßen",
+                                 "viele grüße"};
+  return lines;
 }
 
 const QStringList& applicationChromeLines() {
@@ -270,7 +307,13 @@ const QStringList& applicationChromeLines() {
                                  "decline",
                                  "tentative",
                                  "going?",
-                                 "rsvp"};
+                                 "rsvp",
+                                 "my calendars",
+                                 "other calendars",
+                                 "birthdays",
+                                 "us holidays",
+                                 "date and time",
+                                 "date & time"};
   return lines;
 }
 

@@ -37,6 +37,12 @@ const QStringList& boilerplatePhrases();
 // Prefixes that calendar notices and mail put before a title: "Invitation:", "Re:".
 const QStringList& titlePrefixes();
 
+// Last words of a newsletter's name: "Family Newsletter", "Cloudline Monthly".
+const QStringList& mastheadWords();
+
+// Sign-offs matched as the whole line: the lines after them are the signature.
+const QStringList& signOffLines();
+
 // Application chrome in screenshots, matched as the whole line: "inbox", "search".
 const QStringList& applicationChromeLines();
 

@@ -140,6 +140,64 @@ TEST(TitleSelectionTest, BoilerplateAndApplicationChromeAreNeverTitles) {
   expectTitles(cases);
 }
 
+TEST(TitleSelectionTest, HeaderLinesStampsAndCalendarStripsAreNeverTitles) {
+  const TitleCase cases[] = {
+      {"Sent: Mon, Mar 2\nFree webinar: Privacy by design", "Free webinar: Privacy by design"},
+      {"Time: Pacific Time\nDate & Time: Eastern Time\nForecasting with messy data", "Forecasting with messy data"},
+      {"Mon 9 Tue 10 Wed 11 Thu 12 Fri 13\nWed 15 Thu 16\n1:1 Sam / Priya", "1:1 Sam / Priya"},
+      {"My calendars\nOther calendars\nDate and time\nTeam volunteering day", "Team volunteering day"},
+      // A sender beside the time the message came, as chats and message lists show it.
+      {"Mods \u2014 Yesterday at 22:14\nKatrin Vogel Mon 09:12\nCharity stream", "Charity stream"},
+      {"Delta Air Lines 7:02 AM\nJordan Lee Mar 6\nExpense report approved", "Expense report approved"},
+      {"A D M I T  O N E \u00b7 P R I N T\nNorah Jones", "Norah Jones"},
+      {"Document text:\nThe Lumineers", "The Lumineers"},
+  };
+  expectTitles(cases);
+  // The date's own line is no sender's, however it looks.
+  EXPECT_EQ(titleOf(QStringLiteral("Team Lunch Fri 12:30"), {QStringLiteral("Fri 12:30")}),
+            QStringLiteral("Team Lunch"));
+}
+
+TEST(TitleSelectionTest, SendersAndMastheadsGiveWayToTheFeature) {
+  const TitleCase cases[] = {
+      {"Members bulletin\nFrom: Harbor Museum of Art <members@harbor.example>\nHARBOR MUSEUM OF ART\n"
+       "Spring members night",
+       "Spring members night"},
+      {"From: Somerville High Athletics <a@shs.example>\nSOMERVILLE HIGH SCHOOL ATHLETICS\nGirls lacrosse opener",
+       "Girls lacrosse opener"},
+      {"Maplewood Elementary - Family Newsletter\nSPRING SCIENCE FAIR", "SPRING SCIENCE FAIR"},
+      {"\xF0\x9F\x93\x85 Cloudline Monthly: cut your bill\nLive webinar: Cutting Kubernetes Costs",
+       "Live webinar: Cutting Kubernetes Costs"},
+      {"From: Ticketline <orders@ticketline.example>\nTicketline\nThe Lumineers", "The Lumineers"},
+      // A platform booking on a venue's behalf: the venue's name is the event's.
+      {"From: Oleana via Resy <no-reply@resy.example>\nOleana\n\nParty of 4", "Oleana"},
+      // With nothing better the sender's name still stands.
+      {"From: Ticketline <orders@ticketline.example>\nTicketline", "Ticketline"},
+  };
+  expectTitles(cases);
+}
+
+TEST(TitleSelectionTest, BoilerplateLabelsGiveTheirValueAndPassesTheirFields) {
+  const TitleCase cases[] = {
+      {"You're registered: Forecasting with messy data", "Forecasting with messy data"},
+      {"Your tickets: The Importance of Being Earnest", "The Importance of Being Earnest"},
+      {"You\u2019re all set!\nOleana", "Oleana"},
+      // A code after the label names nothing; other labels keep the line.
+      {"Booking reference: QXHTPL\nTrain 9014", "Train 9014"},
+      {"Your tickets for Comedy Night: Late Show\nThe Dugout", "The Dugout"},
+      // A ticket's field label stands over its value.
+      {"BOARDING PASS\nFlight\nUA 1187\nFrom\nNewark (EWR)", "UA 1187"},
+      {"eTicket\nTrain\n\nAcela 2153", "Acela 2153"},
+      {"Flight: DL 1127 to Atlanta", "DL 1127 to Atlanta"},
+      // A greeting set off by a dash, then thanks, before the message.
+      {"Hi Jordan - thanks for applying to Lumen! I've set up a call", "I've set up a call"},
+      // Credits and the next message in a list continue no title.
+      {"Boston TypeScript Meetup\nMarch Lightning Talks\nHosted by Priya R. and 2 others",
+       "Boston TypeScript Meetup March Lightning Talks"},
+  };
+  expectTitles(cases);
+}
+
 TEST(TitleSelectionTest, MessagesAreTitledWithoutTheirSpeakerAndGreeting) {
   const TitleCase cases[] = {
       {"[9:12 AM] Priya Raman: Budget walkthrough?", "Budget walkthrough?"},
