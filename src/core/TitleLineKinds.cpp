@@ -81,12 +81,4 @@ bool namesSender(const QString& text, const QStringList& senders) {
   });
 }
 
-qsizetype signatureStart(const QList<OCRLine>& lines) {
-  constexpr QStringView closingMarks = u" ,.!";
-  for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-    if (signOffLines().contains(trimmedOf(lowercased(lines[i].text), closingMarks))) return i + 1;
-  }
-  return -1;
-}
-
 }  // namespace quorbel

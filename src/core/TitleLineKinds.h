@@ -32,8 +32,4 @@ QStringList senderNames(const QList<OCRLine>& lines);
 // "SOMERVILLE HIGH SCHOOL ATHLETICS" from "Somerville High Athletics".
 bool namesSender(const QString& text, const QStringList& senders);
 
-// The position of the first sign-off line ("Cheers,", "Talk soon,") that
-// lines follow: they are the signature. -1 without one.
-qsizetype signatureStart(const QList<OCRLine>& lines);
-
 }  // namespace quorbel

@@ -48,7 +48,7 @@ constexpr qsizetype maximumHeadingCopies = 3;
 // a chat message "On-call handover Friday 9:00" names its event.
 constexpr int ownDateLineWeight = 2;
 
-// Signatures, senders' names and mastheads weigh below every other line.
+// Senders' names and mastheads weigh below every other line.
 constexpr int lowlyLineWeight = 10;
 
 const IcuRegex& timePattern() {
@@ -407,7 +407,6 @@ QString selectTitle(const QList<OCRLine>& lines, const QList<std::optional<QStri
   if (std::optional<QString> labelled = labelledTitle(lines, cuts)) return *labelled;
   const qsizetype datePosition = dateLinePosition(lines, excludedTexts.value(0));
   const bool weighted = isRecognisedPicture(lines);
-  const qsizetype signature = signatureStart(lines);
   const QStringList senders = senderNames(lines);
   QList<TitleCandidate> candidates;
   for (qsizetype position = 0; position < lines.size(); ++position) {
@@ -415,8 +414,8 @@ QString selectTitle(const QList<OCRLine>& lines, const QList<std::optional<QStri
     const QString text = cleanedLine(lines[position].text, cuts);
     if (!makesTitle(text)) continue;
     int weight = weighted ? titleWeight(lines, position, text, datePosition) : 0;
-    // A signature, the sender's own name and a newsletter's name stand in when nothing else does.
-    if ((signature >= 0 && position >= signature) || namesSender(text, senders) || isMasthead(text)) {
+    // The sender's own name and a newsletter's name stand in when nothing else does.
+    if (namesSender(text, senders) || isMasthead(text)) {
       weight -= lowlyLineWeight;
     }
     candidates.append({text, lines[position].lineIndex, weight});

@@ -180,34 +180,6 @@ const QStringList& mastheadWords() {
   return words;
 }
 
-const QStringList& signOffLines() {
-  static const QStringList lines{"thanks",
-                                 "thank you",
-                                 "many thanks",
-                                 "thanks again",
-                                 "regards",
-                                 "best",
-                                 "best regards",
-                                 "kind regards",
-                                 "warm regards",
-                                 "warmly",
-                                 "cheers",
-                                 "sincerely",
-                                 "talk soon",
-                                 "all the best",
-                                 "best wishes",
-                                 "take care",
-                                 "see you soon",
-                                 "see you there",
-                                 "love",
-                                 "saludos",
-                                 "à bientôt",
-                                 "cordialement",
-                                 "mit freundlichen grüßen",
-                                 "viele grüße"};
-  return lines;
-}
-
 const QStringList& applicationChromeLines() {
   static const QStringList lines{"inbox",
                                  "sent",

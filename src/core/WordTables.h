@@ -40,9 +40,6 @@ const QStringList& titlePrefixes();
 // Last words of a newsletter's name: "Family Newsletter", "Cloudline Monthly".
 const QStringList& mastheadWords();
 
-// Sign-offs matched as the whole line: the lines after them are the signature.
-const QStringList& signOffLines();
-
 // Application chrome in screenshots, matched as the whole line: "inbox", "search".
 const QStringList& applicationChromeLines();
 
