@@ -11,6 +11,24 @@ function(quorbel_folder_library name)
   quorbel_target_warnings(${name})
 endfunction()
 
+# A module loaded at run time (core/RuntimeModule.h), made of every source file
+# in the calling folder: the code that needs a large library most commands
+# never use. Only its entry is exported, also when it links one of our
+# libraries (which are position independent, as Qt asks).
+function(quorbel_runtime_module name)
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  add_library(quorbel_${name} MODULE ${sources})
+  target_include_directories(quorbel_${name} PRIVATE "${PROJECT_SOURCE_DIR}/src")
+  set_target_properties(quorbel_${name} PROPERTIES
+    PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY "${QUORBEL_BUILD_MODULE_DIR}"
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  target_link_options(quorbel_${name} PRIVATE -Wl,--exclude-libs,ALL)
+  quorbel_target_warnings(quorbel_${name})
+  install(TARGETS quorbel_${name} LIBRARY DESTINATION lib/quorbel)
+endfunction()
+
 # A GoogleTest executable made of every test file in the calling folder.
 function(quorbel_folder_tests name)
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")

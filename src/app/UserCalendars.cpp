@@ -4,7 +4,8 @@
 #include "calendar/ICSExporter.h"
 #include "calendar/VdirStore.h"
 #include "calendar/XdgOpener.h"
-#include "calendar/eds/EdsStore.h"
+#include "calendar/eds/module/EdsModule.h"
+#include "core/RuntimeModule.h"
 
 #include <QThreadPool>
 
@@ -16,13 +17,15 @@ CalendarService userCalendarService() {
   // Reaching the desktop's store may have to start its server, which alone
   // takes a second or more: begin at once, off the caller's thread, so the
   // first listing finds it ready or nearly.
-  auto desktop = std::make_shared<EdsStore>();
-  QThreadPool::globalInstance()->start([desktop] { desktop->requestFullAccessToEvents(); });
+  QList<CalendarStores::Member> members;
+  if (const auto* eds = runtimeModule<EdsModule>(QStringLiteral("eds"))) {
+    std::shared_ptr<EventStoreProviding> desktop = eds->makeStore();
+    QThreadPool::globalInstance()->start([desktop] { desktop->requestFullAccessToEvents(); });
+    members.append({QStringLiteral("eds:"), std::move(desktop)});
+  }
   // vdir identifiers stay as they were before the desktop's store joined them.
-  auto stores = std::make_shared<CalendarStores>(QList<CalendarStores::Member>{
-      {QStringLiteral("eds:"), std::move(desktop)},
-      {QString(), std::make_shared<VdirStore>(VdirStore::defaultRoot())},
-  });
+  members.append({QString(), std::make_shared<VdirStore>(VdirStore::defaultRoot())});
+  auto stores = std::make_shared<CalendarStores>(std::move(members));
   return CalendarService(std::move(stores), std::make_shared<ICSExporter>(), std::make_shared<XdgOpener>());
 }
 

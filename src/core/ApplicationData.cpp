@@ -5,11 +5,15 @@
 
 namespace quorbel {
 
-QString applicationDataDirectory() {
+QString installedOrBuildPath(const QString& installed, const QString& buildTree) {
   const QFileInfo executable(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget());
-  const QString installed = executable.dir().absoluteFilePath(QStringLiteral("../share/quorbel"));
-  if (QFileInfo(installed).isDir()) return QDir::cleanPath(installed);
-  return QStringLiteral(QUORBEL_BUILD_DATA_DIR);
+  const QString beside = executable.dir().absoluteFilePath(QStringLiteral("../") + installed);
+  if (QFileInfo(beside).isDir()) return QDir::cleanPath(beside);
+  return buildTree;
+}
+
+QString applicationDataDirectory() {
+  return installedOrBuildPath(QStringLiteral("share/quorbel"), QStringLiteral(QUORBEL_BUILD_DATA_DIR));
 }
 
 }  // namespace quorbel

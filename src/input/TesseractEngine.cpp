@@ -1,76 +1,13 @@
 #include "input/TesseractEngine.h"
 
-#include <omp.h>
-#include <tesseract/baseapi.h>
-#include <tesseract/resultiterator.h>
-
-#include <algorithm>
+#include "core/RuntimeModule.h"
+#include "input/tesseract/TesseractModule.h"
 
 namespace quorbel {
 
-namespace {
-
-// Tesseract asks OpenMP for four threads per line. Recognitions already run one
-// per core on the thread pool, and extra threads spinning on shared cores made
-// each recognition several times slower, so parallel regions run on the calling
-// thread alone. This must be set through the API: libgomp reads
-// OMP_THREAD_LIMIT only once, when it is loaded. The setting belongs to the
-// calling thread, so every thread that reads sets it.
-void runParallelRegionsSerially() { omp_set_max_active_levels(0); }
-
-// The text, box and confidence of the element at the iterator's position.
-std::optional<RecognizedWord> element(const tesseract::ResultIterator& iterator, tesseract::PageIteratorLevel level) {
-  const std::unique_ptr<char[]> text(iterator.GetUTF8Text(level));
-  if (!text) return std::nullopt;
-  int left = 0, top = 0, right = 0, bottom = 0;
-  iterator.BoundingBox(level, &left, &top, &right, &bottom);
-  const float confidence = std::clamp(iterator.Confidence(level) / 100.0f, 0.0f, 1.0f);
-  return RecognizedWord{QString::fromUtf8(text.get()), QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)),
-                        confidence};
-}
-
-}  // namespace
-
 std::unique_ptr<TesseractEngine> TesseractEngine::load() {
-  runParallelRegionsSerially();
-  auto api = std::make_unique<tesseract::TessBaseAPI>();
-  if (api->Init(nullptr, "eng", tesseract::OEM_LSTM_ONLY) != 0) return nullptr;
-  // Screenshots carry no resolution; the engine's warning about it is noise.
-  api->SetVariable("debug_file", "/dev/null");
-  return std::unique_ptr<TesseractEngine>(new TesseractEngine(std::move(api)));
-}
-
-TesseractEngine::TesseractEngine(std::unique_ptr<tesseract::TessBaseAPI> api) : api_(std::move(api)) {}
-
-TesseractEngine::~TesseractEngine() {
-  if (api_) api_->End();
-}
-
-std::optional<QList<RecognizedLine>> TesseractEngine::read(const QImage& grey, Layout layout) {
-  runParallelRegionsSerially();
-  api_->SetPageSegMode(layout == Layout::page ? tesseract::PSM_AUTO : tesseract::PSM_SINGLE_BLOCK);
-  api_->SetImage(grey.constBits(), grey.width(), grey.height(), 1, static_cast<int>(grey.bytesPerLine()));
-  if (api_->Recognize(nullptr) != 0) {
-    api_->Clear();
-    return std::nullopt;
-  }
-  QList<RecognizedLine> lines;
-  std::unique_ptr<tesseract::ResultIterator> iterator(api_->GetIterator());
-  if (iterator && !iterator->Empty(tesseract::RIL_TEXTLINE)) {
-    do {
-      const std::optional<RecognizedWord> line = element(*iterator, tesseract::RIL_TEXTLINE);
-      if (!line) continue;
-      lines.append({line->text, line->box, line->confidence, {}});
-      // The words of this line, up to the first word of the next.
-      do {
-        if (std::optional<RecognizedWord> word = element(*iterator, tesseract::RIL_WORD))
-          lines.back().words.append(std::move(*word));
-      } while (!iterator->IsAtFinalElement(tesseract::RIL_TEXTLINE, tesseract::RIL_WORD) &&
-               iterator->Next(tesseract::RIL_WORD));
-    } while (iterator->Next(tesseract::RIL_TEXTLINE));
-  }
-  api_->Clear();
-  return lines;
+  const auto* module = runtimeModule<TesseractModule>(QStringLiteral("tesseract"));
+  return module ? module->load() : nullptr;
 }
 
 }  // namespace quorbel

@@ -8,10 +8,6 @@
 #include <memory>
 #include <optional>
 
-namespace tesseract {
-class TessBaseAPI;
-}
-
 namespace quorbel {
 
 // One word as the engine reads it: pixel box in the image it was given,
@@ -35,7 +31,8 @@ struct RecognizedLine {
 };
 
 // The English LSTM model of Tesseract, loaded once. One engine serves one
-// reader at a time; EnginePool hands them out.
+// reader at a time; EnginePool hands them out. Tesseract itself is loaded
+// with the first engine.
 class TesseractEngine {
  public:
   // How the engine looks for text: a whole page with its own layout analysis,
@@ -44,15 +41,11 @@ class TesseractEngine {
 
   // Nothing when the model cannot be loaded.
   static std::unique_ptr<TesseractEngine> load();
-  ~TesseractEngine();
+  virtual ~TesseractEngine() = default;
 
   // The text lines of an 8-bit grey image in the engine's order; nothing when
   // recognition fails.
-  std::optional<QList<RecognizedLine>> read(const QImage& grey, Layout layout);
-
- private:
-  explicit TesseractEngine(std::unique_ptr<tesseract::TessBaseAPI> api);
-  std::unique_ptr<tesseract::TessBaseAPI> api_;
+  virtual std::optional<QList<RecognizedLine>> read(const QImage& grey, Layout layout) = 0;
 };
 
 }  // namespace quorbel

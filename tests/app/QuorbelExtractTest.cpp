@@ -65,6 +65,22 @@ TEST(QuorbelExtractTest, SampleInvitationBecomesADraftWithProvenance) {
   EXPECT_EQ(result["document"].toObject(), (QJsonObject{{"lines", 29}, {"averageConfidence", 1}}));
 }
 
+// A text needs neither recognition, nor the PDF reader, nor the network, nor
+// the desktop's calendars: their large libraries stay unloaded, which is most
+// of what a cold start would otherwise spend.
+TEST(QuorbelExtractTest, TextLoadsNoneOfTheLibrariesOnlyOtherSourcesNeed) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(u"LD_DEBUG"_qs, u"files"_qs);
+  const testing::ProgramRun run = testing::runQuorbel({u"extract"_qs, u"--offline"_qs, sample}, {}, {}, environment);
+  ASSERT_EQ(run.status, 0);
+  const QString loaded = run.errors.join(u'\n');
+  ASSERT_TRUE(loaded.contains(u"libQt6Core"_qs)) << "the loader reported no files";
+  for (const QString library : {u"quorbel_tesseract"_qs, u"libtesseract"_qs, u"quorbel_pdf"_qs, u"libpoppler"_qs,
+                                u"quorbel_http"_qs, u"libcurl"_qs, u"quorbel_eds"_qs, u"libecal"_qs}) {
+    EXPECT_FALSE(loaded.contains(library)) << library.toStdString();
+  }
+}
+
 TEST(QuorbelExtractTest, StandardInputIsText) {
   const Outcome run = runExtract({u"--now=2025-03-03T09:00:00+00:00"_qs, u"--time-zone=Europe/Berlin"_qs, u"-"_qs},
                                  "Piano lesson\n\nTomorrow at 7pm");
