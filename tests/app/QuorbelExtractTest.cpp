@@ -75,7 +75,7 @@ TEST(QuorbelExtractTest, TextLoadsNoneOfTheLibrariesOnlyOtherSourcesNeed) {
   ASSERT_EQ(run.status, 0);
   const QString loaded = run.errors.join(u'\n');
   ASSERT_TRUE(loaded.contains(u"libQt6Core"_qs)) << "the loader reported no files";
-  for (const QString library : {u"quorbel_tesseract"_qs, u"libtesseract"_qs, u"quorbel_pdf"_qs, u"libpoppler"_qs,
+  for (const QString& library : {u"quorbel_tesseract"_qs, u"libtesseract"_qs, u"quorbel_pdf"_qs, u"libpoppler"_qs,
                                 u"quorbel_http"_qs, u"libcurl"_qs, u"quorbel_eds"_qs, u"libecal"_qs}) {
     EXPECT_FALSE(loaded.contains(library)) << library.toStdString();
   }
