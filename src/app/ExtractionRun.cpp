@@ -39,7 +39,7 @@ int runExtractionCommand(const ExtractionCommand& command, const QStringList& ar
   ExtractionEngine engine;
   int status = 0;
   for (const QString& input : checked->extraction.inputs) {
-    const auto source = readSourceFile(input);
+    auto source = readSourceFile(input);
     if (!source) {
       reportProblem(command.summary.name, problemParts(source.error()));
       status = failureStatus;
@@ -47,7 +47,7 @@ int runExtractionCommand(const ExtractionCommand& command, const QStringList& ar
     }
     const ExtractionOutcome outcome =
         engine
-            .extract({*source, checked->extraction.now, checked->extraction.timeZoneIdentifier,
+            .extract({std::move(*source), checked->extraction.now, checked->extraction.timeZoneIdentifier,
                       !checked->extraction.offline})
             .result();
     if (!outcome) {

@@ -15,7 +15,9 @@ namespace quorbel {
 struct Extraction {
   OCRDocument document;
   EventDraft draft;
-  std::optional<EmailMessage> message;  // for an e-mail source, the message read
+  // For an e-mail source, the message read; its attachments are given by the
+  // texts read in them, not by their bytes.
+  std::optional<EmailMessage> message;
 
   bool operator==(const Extraction&) const = default;
 };

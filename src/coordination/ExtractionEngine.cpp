@@ -70,20 +70,20 @@ QFuture<ExtractionOutcome> ExtractionEngine::extract(ExtractionRequest request) 
     const std::lock_guard lock(pendingMutex_);
     ++pending_;
   }
-  return std::visit([&](const auto& source) { return start(source, request); }, request.source).unwrap();
+  // The request the flows keep says only how to read the source, not what it holds.
+  ExtractionSource source = std::exchange(request.source, ExtractionSource());
+  return std::visit([&](auto& owned) { return start(std::move(owned), request); }, source).unwrap();
 }
 
-QFuture<QFuture<ExtractionOutcome>> ExtractionEngine::start(const TextSource& source,
-                                                            const ExtractionRequest& request) {
-  return QtConcurrent::run(&worker_, [this, request, text = source.text] {
+QFuture<QFuture<ExtractionOutcome>> ExtractionEngine::start(TextSource source, const ExtractionRequest& request) {
+  return QtConcurrent::run(&worker_, [this, request, text = std::move(source.text)] {
     return finishOnWorker(request, [&](const ExtractionContext& context) {
       return Merged{extractFromText(text, context), analysedText(text)};
     });
   });
 }
 
-QFuture<QFuture<ExtractionOutcome>> ExtractionEngine::start(const ImageSource& source,
-                                                            const ExtractionRequest& request) {
+QFuture<QFuture<ExtractionOutcome>> ExtractionEngine::start(ImageSource source, const ExtractionRequest& request) {
   return recognizer_->recognizeText(source.image).then(&worker_, [this, request](const OCRResult& recognition) {
     return finishOnWorker(request, [&](const ExtractionContext& context) {
       // A failed recognition has no link to resolve.
@@ -92,13 +92,14 @@ QFuture<QFuture<ExtractionOutcome>> ExtractionEngine::start(const ImageSource& s
   });
 }
 
-QFuture<QFuture<ExtractionOutcome>> ExtractionEngine::start(const EmailSource& source,
-                                                            const ExtractionRequest& request) {
+QFuture<QFuture<ExtractionOutcome>> ExtractionEngine::start(EmailSource source, const ExtractionRequest& request) {
   // Parsing and attachment recognition need no script, so they stay off the worker.
-  return QtConcurrent::run([this, source] {
-           EmailMessage message = parseEmailFile(source.bytes, source.fileName, detector_);
-           QStringList imageTexts = recognizeAttachmentTexts(message.imageAttachments, *recognizer_);
-           QStringList documentTexts = readDocumentTexts(message.pdfAttachments, *recognizer_);
+  // The message's bytes go once it is parsed, and the attachments' once their
+  // texts are read: a large message is not held through the analysis.
+  return QtConcurrent::run([this, source = std::move(source)]() mutable {
+           EmailMessage message = parseEmailFile(std::exchange(source.bytes, QByteArray()), source.fileName, detector_);
+           QStringList imageTexts = recognizeAttachmentTexts(std::exchange(message.imageAttachments, {}), *recognizer_);
+           QStringList documentTexts = readDocumentTexts(std::exchange(message.pdfAttachments, {}), *recognizer_);
            return EmailRead{std::move(message), std::move(imageTexts), std::move(documentTexts)};
          })
       .then(&worker_, [this, request](const EmailRead& email) {
@@ -109,10 +110,9 @@ QFuture<QFuture<ExtractionOutcome>> ExtractionEngine::start(const EmailSource& s
       });
 }
 
-QFuture<QFuture<ExtractionOutcome>> ExtractionEngine::start(const DocumentSource& source,
-                                                            const ExtractionRequest& request) {
+QFuture<QFuture<ExtractionOutcome>> ExtractionEngine::start(DocumentSource source, const ExtractionRequest& request) {
   // The text layer and page recognition need no script either.
-  return QtConcurrent::run([this, source] { return readPdfText(source.bytes, *recognizer_); })
+  return QtConcurrent::run([this, bytes = std::move(source.bytes)] { return readPdfText(bytes, *recognizer_); })
       .then(&worker_, [this, request](const std::expected<QString, PdfError>& text) {
         if (!text) {
           requestLeftWorker();

@@ -45,10 +45,11 @@ class ExtractionEngine {
   class Analysers;
   struct EmailRead;
 
-  QFuture<QFuture<ExtractionOutcome>> start(const TextSource& source, const ExtractionRequest& request);
-  QFuture<QFuture<ExtractionOutcome>> start(const ImageSource& source, const ExtractionRequest& request);
-  QFuture<QFuture<ExtractionOutcome>> start(const EmailSource& source, const ExtractionRequest& request);
-  QFuture<QFuture<ExtractionOutcome>> start(const DocumentSource& source, const ExtractionRequest& request);
+  // Each flow owns its source and lets go of what it has read as soon as it can.
+  QFuture<QFuture<ExtractionOutcome>> start(TextSource source, const ExtractionRequest& request);
+  QFuture<QFuture<ExtractionOutcome>> start(ImageSource source, const ExtractionRequest& request);
+  QFuture<QFuture<ExtractionOutcome>> start(EmailSource source, const ExtractionRequest& request);
+  QFuture<QFuture<ExtractionOutcome>> start(DocumentSource source, const ExtractionRequest& request);
 
   // On the worker: the flow's last step with the request's context, then the
   // meeting link looked for in `linkText`, resolved off the worker.
