@@ -118,4 +118,55 @@ QString decodeCharacterReferences(QStringView text) {
   return result.append(text.sliced(copiedUpTo));
 }
 
+namespace {
+
+// About what the decoded pieces hold at most, unless a run without white space is longer.
+constexpr qsizetype decodedPieceLength = 64 * 1024;
+
+bool isAsciiWhiteSpace(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f'; }
+
+// Where a piece of `text` may end: after its last white space within the
+// first decodedPieceLength characters, else after the first one beyond.
+std::optional<qsizetype> pieceEnd(QStringView text) {
+  for (qsizetype at = std::min(text.size(), decodedPieceLength); at > 0; --at) {
+    if (isAsciiWhiteSpace(text[at - 1])) return at;
+  }
+  for (qsizetype at = decodedPieceLength; at < text.size(); ++at) {
+    if (isAsciiWhiteSpace(text[at])) return at + 1;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void CharacterReferenceDecoder::append(QStringView part) {
+  if (!pending_.isEmpty()) {
+    // The held run ends at the part's first white space.
+    const auto space = std::ranges::find_if(part, isAsciiWhiteSpace);
+    if (space == part.end()) {
+      pending_.append(part);
+      return;
+    }
+    const qsizetype end = space - part.begin() + 1;
+    pending_.append(part.first(end));
+    decode(std::exchange(pending_, QString()));
+    part = part.sliced(end);
+  }
+  while (!part.isEmpty()) {
+    const std::optional<qsizetype> end = pieceEnd(part);
+    if (!end) {
+      pending_ = part.toString();
+      return;
+    }
+    decode(part.first(*end));
+    part = part.sliced(*end);
+  }
+}
+
+void CharacterReferenceDecoder::finish() {
+  if (!pending_.isEmpty()) decode(std::exchange(pending_, QString()));
+}
+
+void CharacterReferenceDecoder::decode(QStringView text) { output_(decodeCharacterReferences(text)); }
+
 }  // namespace quorbel

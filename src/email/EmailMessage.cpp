@@ -97,6 +97,18 @@ bool isPdfPart(const QString& type, const std::optional<QString>& filename) {
   return type == u"application/pdf" || (type == u"application/octet-stream" && hasExtension(filename, u".pdf"));
 }
 
+// Attribute values escape "&" too: a link in an href has its references decoded.
+// Scripts and styles are left out: a mail client never runs or shows them,
+// and JSON-LD's "@context" is no link of the event. The markup is read part by
+// part, never copied whole.
+void addMarkupLinks(QStringView html, WebLinks& links, const LinkDetecting& detector) {
+  WebLinkStream stream(links, detector);
+  CharacterReferenceDecoder decoder([&](QStringView decoded) { stream.append(decoded); });
+  forEachPartOutsideScriptsAndStyles(html, [&](QStringView part) { decoder.append(part); });
+  decoder.finish();
+  stream.finish();
+}
+
 struct MessageParts {
   HeaderFields fields;
   MessageContent content;
@@ -132,18 +144,16 @@ void walkPart(const HeaderFields& fields, QByteArrayView body, int depth, Messag
     const QString text = trimmed(withLineFeeds(decodeText(decoded, charset)));
     if (!text.isEmpty()) content.plainTexts.append(text);
   } else if (type == u"text/html") {
-    const QString html = decodeText(decoded, charset);
-    const QString text = htmlToText(html);
-    if (!text.isEmpty()) content.convertedHtmlTexts.append(text);
-    // Attribute values escape "&" too: a link in an href has its references decoded.
-    // Scripts and styles are left out: a mail client never runs or shows them,
-    // and JSON-LD's "@context" is no link of the event.
-    content.rawHtmlLinks.addFoundIn(decodeCharacterReferences(removeScriptsAndStyles(html)), detector);
+    QString html = decodeText(decoded, charset);
+    addMarkupLinks(html, content.rawHtmlLinks, detector);
     if (auto event = readEventMarkup(html)) content.markupEvents.append(std::move(*event));
     const QHash<QString, QString> words = anchorTexts(html);
     for (auto link = words.cbegin(); link != words.cend(); ++link) {
       if (!content.linkTexts.contains(link.key())) content.linkTexts.insert(link.key(), link.value());
     }
+    // Last, so that the markup is not held beside the text made of it.
+    const QString text = htmlToText(std::move(html));
+    if (!text.isEmpty()) content.convertedHtmlTexts.append(text);
   } else if (type.startsWith(u"image/")) {
     if (!decoded.isEmpty())
       content.imageAttachments.append({attachmentFilename(fields, contentType), type, ownBytes()});

@@ -5,6 +5,7 @@
 #include "email/CharacterReferences.h"
 
 #include <array>
+#include <functional>
 
 namespace quorbel {
 
@@ -17,11 +18,9 @@ bool startsWithName(QStringView text, qsizetype at, QStringView name) {
 }  // namespace
 
 // Many unclosed openings must not each search to the end of the text.
-QString removeScriptsAndStyles(const QString& html) {
+void forEachPartOutsideScriptsAndStyles(QStringView html, const std::function<void(QStringView)>& visit) {
   static constexpr std::array<QStringView, 2> names{u"script", u"style"};
   std::array<qsizetype, 2> noClosingFrom{html.size() + 1, html.size() + 1};
-  QString result;
-  result.reserve(html.size());
   qsizetype copiedUpTo = 0;
   qsizetype nextTagEnd = -1;  // the first ">" at or after the last place looked from
   for (qsizetype at = html.indexOf(u'<'); at >= 0; at = html.indexOf(u'<', at + 1)) {
@@ -41,13 +40,20 @@ QString removeScriptsAndStyles(const QString& html) {
         noClosingFrom[n] = openingEnd + 1;
         break;
       }
-      result.append(QStringView(html).sliced(copiedUpTo, at - copiedUpTo));
+      if (at > copiedUpTo) visit(html.sliced(copiedUpTo, at - copiedUpTo));
       copiedUpTo = closing + closingTag.size();
       at = copiedUpTo - 1;
       break;
     }
   }
-  return result.append(QStringView(html).sliced(copiedUpTo));
+  if (html.size() > copiedUpTo) visit(html.sliced(copiedUpTo));
+}
+
+QString removeScriptsAndStyles(QStringView html) {
+  QString result;
+  result.reserve(html.size());
+  forEachPartOutsideScriptsAndStyles(html, [&](QStringView part) { result.append(part); });
+  return result;
 }
 
 QString replaceTagsBySpaces(const QString& text) {
@@ -73,11 +79,12 @@ QString replacePattern(const QString& text, const std::optional<IcuRegex>& regex
 
 }  // namespace
 
-QString htmlToText(const QString& html) {
+QString htmlToText(QString html) {
   static const std::optional<IcuRegex> lineBreak = IcuRegex::compile(QStringLiteral("(?i)<br\\s*/?>"));
   static const std::optional<IcuRegex> blockEnd = IcuRegex::compile(QStringLiteral("(?i)</(p|div|li|tr|h[1-6])>"));
   static const std::optional<IcuRegex> spaceRun = IcuRegex::compile(QStringLiteral("\\s+"));
   QString text = removeScriptsAndStyles(html);
+  html = QString();  // not held beside the copies made below
   text = replacePattern(text, lineBreak, QStringLiteral("\n"));
   text = replacePattern(text, blockEnd, QStringLiteral("\n"));
   text = replaceTagsBySpaces(text);

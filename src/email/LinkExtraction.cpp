@@ -2,6 +2,9 @@
 
 #include "core/LinkText.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace quorbel {
 
 namespace {
@@ -14,17 +17,10 @@ bool isAsciiSpace(QChar character) {
 
 }  // namespace
 
-void WebLinks::addFoundIn(const QString& text, const LinkDetecting& detector) {
-  if (text.size() <= pieceLength) {
-    add(detector.detectLinks(text));
-    return;
-  }
-  for (qsizetype start = 0; start < text.size();) {
-    qsizetype end = std::min(start + pieceLength, text.size());
-    while (end < text.size() && !isAsciiSpace(text.at(end - 1))) ++end;
-    add(detector.detectLinks(text.sliced(start, end - start)));
-    start = end;
-  }
+void WebLinks::addFoundIn(QStringView text, const LinkDetecting& detector) {
+  WebLinkStream stream(*this, detector);
+  stream.append(text);
+  stream.finish();
 }
 
 void WebLinks::add(const QList<QUrl>& links) {
@@ -36,5 +32,39 @@ void WebLinks::add(const QList<QUrl>& links) {
     links_.append(link);
   }
 }
+
+void WebLinkStream::append(QStringView part) {
+  if (pending_.isEmpty()) {
+    pending_ = part.sliced(readPieces(part)).toString();
+    return;
+  }
+  pending_.append(part);
+  if (const qsizetype read = readPieces(pending_); read > 0) pending_.remove(0, read);
+}
+
+void WebLinkStream::finish() {
+  if (!pending_.isEmpty()) read(std::exchange(pending_, QString()));
+  searched_ = 0;
+}
+
+// A piece ends at the first white space at or after its first pieceLength
+// characters (a link holds none): only a text longer than that is cut.
+qsizetype WebLinkStream::readPieces(QStringView text) {
+  qsizetype start = 0;
+  while (text.size() - start > pieceLength) {
+    qsizetype end = start + std::max(pieceLength, searched_);
+    while (end < text.size() && !isAsciiSpace(text[end - 1])) ++end;
+    if (!isAsciiSpace(text[end - 1])) {
+      searched_ = end - start;  // the piece may go on in the next part
+      break;
+    }
+    read(text.sliced(start, end - start));
+    start = end;
+    searched_ = 0;
+  }
+  return start;
+}
+
+void WebLinkStream::read(QStringView piece) { links_.add(detector_.detectLinks(piece.toString())); }
 
 }  // namespace quorbel

@@ -30,5 +30,45 @@ TEST(CharacterReferencesTest, DecodesEveryReferenceOnce) {
     EXPECT_EQ(decodeCharacterReferences(input), expected) << input.toStdString();
 }
 
+// A long text with references next to every kind of cut: at white space, in
+// runs far longer than a piece, and split between the parts it arrives in.
+QString longTextWithReferences() {
+  QString text;
+  for (int row = 0; text.size() < 200'000; ++row) {
+    text += u"Row %1: caf&eacute;&nbsp;&amp;lt; &#8217;s &copy 2026 ?a=1&copy=2 &#x1F600;\t&\n"_s.arg(row);
+    if (row == 500) text += QString(70'000, u'a') + u"&eacute;&#65;"_s + QString(1000, u'b') + u"\r\n"_s;
+  }
+  return text + u"&eacute"_s;
+}
+
+TEST(CharacterReferencesTest, DecodingInPartsGivesTheDecodingOfTheWhole) {
+  const QString text = longTextWithReferences();
+  const QString whole = decodeCharacterReferences(text);
+  for (const qsizetype partLength : {qsizetype(1), qsizetype(7), qsizetype(4093), qsizetype(100'000), text.size()}) {
+    QString joined;
+    qsizetype longestPiece = 0;
+    CharacterReferenceDecoder decoder([&](QStringView piece) {
+      joined += piece;
+      longestPiece = std::max(longestPiece, piece.size());
+    });
+    for (qsizetype at = 0; at < text.size(); at += partLength)
+      decoder.append(QStringView(text).sliced(at).first(std::min(partLength, text.size() - at)));
+    decoder.finish();
+    EXPECT_EQ(joined, whole) << "parts of " << partLength;
+    // Only the run without white space makes a piece longer than 64 K.
+    EXPECT_LT(longestPiece, 72'000) << "parts of " << partLength;
+  }
+  // Every place a short text can be cut into two parts.
+  const QString shortText = u"a&amp;b &#x41;c&copy=2 &eacute&notit;"_s;
+  for (qsizetype cut = 0; cut <= shortText.size(); ++cut) {
+    QString joined;
+    CharacterReferenceDecoder decoder([&](QStringView piece) { joined += piece; });
+    decoder.append(QStringView(shortText).first(cut));
+    decoder.append(QStringView(shortText).sliced(cut));
+    decoder.finish();
+    EXPECT_EQ(joined, decodeCharacterReferences(shortText)) << "cut at " << cut;
+  }
+}
+
 }  // namespace
 }  // namespace quorbel

@@ -1,9 +1,14 @@
 #include "email/EmailMessage.h"
 
 #include "analysis/DataDetector.h"
+#include "email/CharacterReferences.h"
+#include "email/HtmlToText.h"
+#include "email/LinkExtraction.h"
 
 #include <QFile>
 #include <QSet>
+
+#include <algorithm>
 
 #include "Fixtures.h"
 #include "QStringPrinting.h"
@@ -165,6 +170,28 @@ TEST(EmailMessageTest, LinksOfLongTextsAreThoseOfTheWholeText) {
   EXPECT_EQ(parse(plain).links, expected);
   const QByteArray html = "Content-Type: text/html; charset=utf-8\r\n\r\n<p>" + text.toUtf8() + "</p>";
   EXPECT_EQ(parse(html).links, expected);
+}
+
+// The markup's own links, read part by part, are those of the whole markup
+// without its scripts and styles and with its references decoded.
+TEST(EmailMessageTest, MarkupLinksOfLongMessagesAreThoseOfTheWholeMarkup) {
+  QString html = u"<html><head><style>a { background: url(https://style.example/x) }</style></head><body>"_s;
+  for (int row = 0; html.size() < 300'000; ++row) {
+    html += u"<p><a href=\"https://meet.example.com/s?id=%1&amp;lang=en&copy=2\">join</a> "_s.arg(row % 600);
+    html += u"<img src=\"https://cdn.example/p%1.gif\"><script>track('https://script.example/%1')</script></p>\n"_s.arg(
+        row % 300);
+    if (row == 700) html += u"<a href=\"https://long.example/"_s + QString(70'000, u'a') + u"&amp;x\">x</a>"_s;
+  }
+  html += u"</body></html>"_s;
+  const DataDetector detector;
+  WebLinks expected;
+  expected.addFoundIn(htmlToText(html), detector);
+  expected.addFoundIn(decodeCharacterReferences(removeScriptsAndStyles(html)), detector);
+  ASSERT_GT(expected.links().size(), 900);
+  const QList<QUrl> links = parse("Content-Type: text/html; charset=utf-8\r\n\r\n" + html.toUtf8()).links;
+  EXPECT_EQ(links, expected.links());
+  EXPECT_TRUE(std::ranges::none_of(links, [](const QUrl& link) { return link.host().startsWith(u"script."_s); }));
+  EXPECT_TRUE(links.contains(QUrl(u"https://meet.example.com/s?id=5&lang=en&copy=2"_s)));
 }
 
 TEST(EmailMessageTest, WhatIsReadOutlivesTheMessageBytes) {
