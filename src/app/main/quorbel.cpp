@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <malloc.h>
+
 #include <memory>
 
 namespace {
@@ -33,6 +35,11 @@ const Command commands[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Buffers of a megabyte and more (a large input's bytes, text and
+  // attachments) go back to the system when freed. By default the C library
+  // raises this threshold to the largest buffer freed so far, and from then on
+  // such buffers stay in its heaps, resident to the end of the process.
+  mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
   QCoreApplication::setApplicationName(QStringLiteral("quorbel"));
   QCoreApplication::setApplicationVersion(QStringLiteral(QUORBEL_VERSION));
   for (const Command& command : commands) {
