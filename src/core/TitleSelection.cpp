@@ -1,6 +1,7 @@
 #include "core/TitleSelection.h"
 
 #include "core/EventDraft.h"
+#include "core/EventPhrase.h"
 #include "core/IcuRegex.h"
 #include "core/TextRules.h"
 #include "core/TitleLineKinds.h"
@@ -135,10 +136,11 @@ QString withoutChatSpeaker(const QString& text) {
 }
 
 // Chat apps also write the speaker without brackets: "Dana: game Saturday 9:30".
-// "Where: Cafe Vita" and other field labels keep their label.
+// "Where: Cafe Vita" and other field labels keep their label, and so does a
+// name with its article: "The Lumineers: Automatic World Tour".
 QString withoutBareSpeaker(const QString& text) {
   static const IcuRegex speaker =
-      *IcuRegex::compile(QStringLiteral(R"(^(\p{Lu}[\p{L}'’.-]*(?: \p{Lu}[\p{L}'’.-]*)?):\s+(?=\S))"));
+      *IcuRegex::compile(QStringLiteral(R"(^(?!(?:The|A|An) )(\p{Lu}[\p{L}'’.-]*(?: \p{Lu}[\p{L}'’.-]*)?):\s+(?=\S))"));
   const std::optional<RegexMatch> match = speaker.firstMatch(text);
   if (!match || fieldLabelWords().contains(lowercased(text.left(match->length).section(u':', 0, 0)))) return text;
   return text.mid(match->start + match->length);
@@ -155,7 +157,8 @@ QString withoutLeadingGreeting(const QString& text) {
   for (std::optional<RegexMatch> match = greeting.firstMatch(rest); match; match = greeting.firstMatch(rest)) {
     rest = rest.mid(match->start + match->length);
   }
-  return rest;
+  // "Thanks for booking with us, Jordan.": what is left is the reader's name.
+  return letterAndNumberRuns(rest).size() >= 2 ? rest : text;
 }
 
 // "Saturday?", "Tomorrow!": a line of day words names no event.
@@ -188,13 +191,38 @@ bool startsWithPhrase(const QString& lower, const QString& phrase) {
 // "You're registered: Forecasting with messy data", "Your tickets: The
 // Importance of Being Earnest": what follows a boiler-plate label names the event.
 // A code after the label ("Booking reference: QXHTPL") names nothing.
+// The label may carry the notice's code: "Your booking confirmation 8XKQ2R - London to Edinburgh".
+bool isBoilerplateLabel(const QString& label) {
+  static const QStringList vocabulary = [] {
+    QStringList words;
+    for (const QString& start : boilerplateLineStarts()) words.append(start.split(u' ', Qt::SkipEmptyParts));
+    return words;
+  }();
+  const QString lower = trimmedOf(lowercased(label), u" !");
+  if (boilerplateLineStarts().contains(lower)) return true;
+  const auto start = std::ranges::find_if(boilerplateLineStarts(), [&](const QString& phrase) {
+    return phrase.back().isLetter() && lower.startsWith(phrase + u' ');
+  });
+  if (start == boilerplateLineStarts().end()) return false;
+  return std::ranges::all_of(lower.mid(start->size()).split(u' ', Qt::SkipEmptyParts), [](const QString& word) {
+    return vocabulary.contains(word) || std::ranges::any_of(word, [](QChar c) { return c.isDigit(); });
+  });
+}
+
 QString withoutBoilerplateLabel(const QString& text) {
-  const qsizetype colon = text.indexOf(u": ");
-  if (colon < 0) return text;
-  const QString value = trimmed(text.mid(colon + 1));
+  static const IcuRegex separator = *IcuRegex::compile(QString::fromUtf8(R"(:\s|\s[-–—]\s)"));
+  const std::optional<RegexMatch> found = separator.firstMatch(text);
+  if (!found) return text;
+  const QString value = trimmed(text.mid(found->start + found->length));
   const bool namesSomething = value.contains(u' ') || value != value.toUpper();
-  const QString label = trimmedOf(lowercased(text.left(colon)), u" !");
-  return namesSomething && boilerplateLineStarts().contains(label) ? value : text;
+  return namesSomething && isBoilerplateLabel(text.left(found->start)) ? value : text;
+}
+
+// The whole line with its speaker and the excluded texts cut out, for finding the phrase that names its event.
+QString cutLine(const QString& line, const QStringList& cuts) {
+  QString text = withoutBareSpeaker(withoutChatSpeaker(trimmed(line)));
+  for (const QString& cut : cuts) text.remove(cut, Qt::CaseInsensitive);
+  return text.simplified();
 }
 
 QString cleanedLine(const QString& line, const QStringList& cuts) {
@@ -368,7 +396,10 @@ bool isHeadingLike(const QString& line) {
   if (text.endsWith(u'.') || text.endsWith(u'?') || text.endsWith(u',') || text.endsWith(u':')) {
     return false;
   }
-  return letterAndNumberRuns(text).size() <= maximumHeadingWords;
+  // "Please join us for" leads into the heading below it.
+  const QList<QStringList> words = letterAndNumberRuns(lowercased(text));
+  if (!words.isEmpty() && danglingWords.contains(words.last().join(QString()))) return false;
+  return words.size() <= maximumHeadingWords;
 }
 
 // What is left of a date's line names the event when it starts like a heading;
@@ -394,6 +425,34 @@ int titleWeight(const QList<OCRLine>& lines, qsizetype position, const QString& 
   return weight;
 }
 
+// A sentence rather than a heading: no title at all, lower-case, long or closed by a full stop.
+bool isSentenceLike(const std::optional<QString>& title) {
+  return !title || !startsWithCapital(*title) || letterAndNumberRuns(*title).size() > maximumHeadingWords ||
+         title->endsWith(u'.');
+}
+
+// The title a line gives: its cleaned text when that is a heading; when it
+// is a sentence, a title quoted in it or the phrase that names its event.
+// On the date's line a verb of scheduling names its subject ("the workshop
+// runs Tue - Thu"), and a sentence also the object of a lead; in a text
+// without a date, a sentence does both ("Let's hold a short retro"). A title in
+// quotes counts anywhere. A phrase from a sentence starts with a capital, as a title does.
+std::optional<QString> lineTitle(const QString& line, const QStringList& cuts, bool holdsTheDate, bool dateless) {
+  const QString text = cleanedLine(line, cuts);
+  std::optional<QString> title = makesTitle(text) ? std::optional(text) : std::nullopt;
+  const bool sentence = isSentenceLike(title);
+  const QString whole = cutLine(line, cuts);
+  if (sentence) {
+    if (const std::optional<QString> quoted = quotedTitle(whole); quoted && makesTitle(*quoted)) return quoted;
+  }
+  if (!holdsTheDate && !(dateless && sentence)) return title;
+  std::optional<QString> phrase = scheduledSubject(whole);
+  if (!phrase && sentence) phrase = scheduledObject(whole);
+  if (!phrase || !makesTitle(*phrase)) return title;
+  const QString first = leadingGraphemes(*phrase, 1);
+  return first.toUpper() + phrase->mid(first.size());
+}
+
 // A picture of a window shows the window's own lines (folders, senders,
 // channels) before the event's; a text's first title-like line is its title.
 bool isRecognisedPicture(const QList<OCRLine>& lines) {
@@ -411,8 +470,10 @@ QString selectTitle(const QList<OCRLine>& lines, const QList<std::optional<QStri
   QList<TitleCandidate> candidates;
   for (qsizetype position = 0; position < lines.size(); ++position) {
     if (position != datePosition && isSenderStampLine(lines[position].text)) continue;
-    const QString text = cleanedLine(lines[position].text, cuts);
-    if (!makesTitle(text)) continue;
+    const std::optional<QString> found =
+        lineTitle(lines[position].text, cuts, position == datePosition, datePosition < 0);
+    if (!found) continue;
+    const QString& text = *found;
     int weight = weighted ? titleWeight(lines, position, text, datePosition) : 0;
     // The sender's own name and a newsletter's name stand in when nothing else does.
     if (namesSender(text, senders) || isMasthead(text)) {

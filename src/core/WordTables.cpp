@@ -137,6 +137,15 @@ const QStringList& boilerplateLineStarts() {
                                   "you’re registered",
                                   "you are registered",
                                   "document text",
+                                  "see attached",
+                                  "please see attached",
+                                  "new voicemail",
+                                  "can you",
+                                  "could you",
+                                  "would you",
+                                  "hola",
+                                  "bonjour",
+                                  "réservation confirmée",
                                   "you're all set",
                                   "you’re all set"};
   return starts;
@@ -161,10 +170,11 @@ const QStringList& noticeHeadings() {
 }
 
 const QStringList& boilerplatePhrases() {
-  static const QStringList phrases{"is inviting you to", "has invited you",      "invited you to",
-                                   "in your browser",    "scheduled meeting",    "has shared a calendar",
-                                   "shared a calendar",  "is confirmed",         "has been confirmed",
-                                   "we look forward",    "we're looking forward"};
+  static const QStringList phrases{
+      "is inviting you to", "has invited you",       "invited you to",        "in your browser",
+      "scheduled meeting",  "has shared a calendar", "shared a calendar",     "is confirmed",
+      "has been confirmed", "we look forward",       "we're looking forward", "invites you to",
+      "has been accepted",  "in your calendar",      "to your calendar",      "is scheduled"};
   return phrases;
 }
 
@@ -177,6 +187,28 @@ const QStringList& titlePrefixes() {
 
 const QStringList& mastheadWords() {
   static const QStringList words{"newsletter", "bulletin", "digest", "monthly"};
+  return words;
+}
+
+const QStringList& eventVerbs() {
+  static const QStringList verbs{
+      "is moving",    "is moved",       "has moved",    "moves",     "moved to",  "is pushed",    "pushed to",
+      "is postponed", "is rescheduled", "is locked in", "is on for", "is back",   "is scheduled", "is confirmed",
+      "is booked",    "runs",           "starts",       "begins",    "kicks off", "takes place",  "is happening"};
+  return verbs;
+}
+
+const QStringList& eventObjectLeads() {
+  static const QStringList leads{"hold",        "holding",      "join us for", "scheduled", "booked",  "confirming",
+                                 "reminder of", "reminder for", "down for",    "for",       "go over", "discuss"};
+  return leads;
+}
+
+const QStringList& noticeKindWords() {
+  static const QStringList words{"appointment", "reservation", "booking", "order",        "purchase",     "trip",
+                                 "visit",       "ticket",      "tickets", "registration", "confirmation", "event",
+                                 "meeting",     "invitation",  "invite",  "reminder",     "upcoming",     "next",
+                                 "new",         "call",        "flight"};
   return words;
 }
 

@@ -40,6 +40,17 @@ const QStringList& titlePrefixes();
 // Last words of a newsletter's name: "Family Newsletter", "Cloudline Monthly".
 const QStringList& mastheadWords();
 
+// Verbs of scheduling after an event's name: "sprint demo moves to 1:30",
+// "the workshop runs Tue - Thu", "Charity stream is locked in".
+const QStringList& eventVerbs();
+
+// Leads before a determiner and an event's name: "hold a short retro",
+// "Reminder of your cleaning appointment", "scheduled your phone screen".
+const QStringList& eventObjectLeads();
+
+// Words of a notice's own kind: "your upcoming appointment", "your purchase".
+const QStringList& noticeKindWords();
+
 // Application chrome in screenshots, matched as the whole line: "inbox", "search".
 const QStringList& applicationChromeLines();
 

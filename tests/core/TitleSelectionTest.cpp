@@ -184,6 +184,7 @@ TEST(TitleSelectionTest, BoilerplateLabelsGiveTheirValueAndPassesTheirFields) {
       {"You\u2019re all set!\nOleana", "Oleana"},
       // A code after the label names nothing; other labels keep the line.
       {"Booking reference: QXHTPL\nTrain 9014", "Train 9014"},
+      {"Your booking confirmation 8XKQ2R - London Kings Cross to Edinburgh", "London Kings Cross to Edinburgh"},
       {"Your tickets for Comedy Night: Late Show\nThe Dugout", "The Dugout"},
       // A ticket's field label stands over its value.
       {"BOARDING PASS\nFlight\nUA 1187\nFrom\nNewark (EWR)", "UA 1187"},
@@ -196,6 +197,49 @@ TEST(TitleSelectionTest, BoilerplateLabelsGiveTheirValueAndPassesTheirFields) {
        "Boston TypeScript Meetup March Lightning Talks"},
   };
   expectTitles(cases);
+}
+
+TEST(TitleSelectionTest, SentencesAreTitledByTheWordsThatNameTheirEvent) {
+  const struct {
+    const char* text;
+    const char* date;
+    const char* title;
+  } cases[] = {
+      // The subject of a verb of scheduling, without mentions, fillers and what the date left.
+      {"@here design crit for the onboarding flow is moving from Tuesday to Thursday, same time", "Tuesday to Thursday",
+       "Design crit for the onboarding flow"},
+      {"heads up \u2014 tomorrow's standup is pushed to 10:30 because of the all-company call", "tomorrow", "Standup"},
+      {"Just confirming the design systems workshop runs Tue 14 \u2013 Thu 16 April at our office",
+       "Tue 14 \u2013 Thu 16 April", "Design systems workshop"},
+      {"Hi Sam, your furnace tune-up is scheduled for Wednesday, March 11.", "Wednesday, March 11", "Furnace tune-up"},
+      // The object of one, up to the next preposition.
+      {"Bright Smile Dental: Reminder of your cleaning appointment on Tue 3/17 at 10:40 AM with Dr. Patel.",
+       "Tue 3/17 at 10:40 AM", "Cleaning appointment"},
+      {"Can you come in at 9 tomorrow to go over the inventory before the auditors arrive?", "at 9 tomorrow",
+       "Inventory"},
+      {"Thanks everyone for pushing it over the line. Let's hold a short retro on it once the dust settles.", nullptr,
+       "Short retro"},
+      // A title in quotes, wherever the sentence stands.
+      {"Dear Jordan,\nThank you for registering for \"Zero-Downtime Schema Migrations\".\nMarch 25, 2026 2 PM",
+       "March 25, 2026 2 PM", "Zero-Downtime Schema Migrations"},
+      {"Congratulations - your talk \u201cTesting the Untestable\u201d has been accepted!\nThursday 23 April",
+       "Thursday 23 April", "Testing the Untestable"},
+      // A notice's own kind is no event: the line stays as it is or gives way.
+      {"Thanks for your purchase!\nPhoebe Lane\nFriday 8 PM", "Friday 8 PM", "Phoebe Lane"},
+      {"It's time to check in for your flight to Fort Lauderdale tomorrow, so please do", "tomorrow",
+       "It's time to check in for your flight to Fort Lauderdale, so please do"},
+      // A heading on the date's line keeps its words.
+      {"Dinner for the team Friday 7pm", "Friday 7pm", "Dinner for the team"},
+      // Away from the date a sentence stays whole; the reader's name after thanks is none.
+      {"quarterly planning is moving to the big room\nLunch Friday", "Friday",
+       "quarterly planning is moving to the big room"},
+      {"Thanks for booking with us, Jordan.\nOutward journey to Edinburgh", nullptr, "Outward journey to Edinburgh"},
+  };
+  for (const auto& c : cases) {
+    const std::optional<QString> date = c.date ? std::optional(QString::fromUtf8(c.date)) : std::nullopt;
+    EXPECT_EQ(titleOf(QString::fromUtf8(c.text), {date, std::nullopt, std::nullopt}), QString::fromUtf8(c.title))
+        << c.text << " gave " << titleOf(QString::fromUtf8(c.text), {date, std::nullopt, std::nullopt}).toStdString();
+  }
 }
 
 TEST(TitleSelectionTest, MessagesAreTitledWithoutTheirSpeakerAndGreeting) {
