@@ -2,6 +2,7 @@
 
 #include "core/TextRules.h"
 #include "input/Decorations.h"
+#include "input/GlyphShapes.h"
 #include "input/LinkRepair.h"
 #include "input/PageLayout.h"
 #include "input/ScreenshotPreprocessing.h"
@@ -45,6 +46,28 @@ const RecognizedLine& betterOfAgreeing(const RecognizedLine& a, const Recognized
   return a.confidence >= b.confidence ? a : b;
 }
 
+// A pixel box of an image enlarged by the factor, taken at the origin, in the
+// original's pixels.
+QRect inOriginal(const QRect& box, QPoint origin, int factor) {
+  return QRect(QPoint(box.left() / factor, box.top() / factor), QPoint(box.right() / factor, box.bottom() / factor))
+      .translated(origin);
+}
+
+// Words read from an enlarged crop, with their characters, in the original's pixels.
+QList<RecognizedWord> inOriginal(QList<RecognizedWord> words, QPoint origin, int factor) {
+  for (RecognizedWord& word : words) {
+    word.box = inOriginal(word.box, origin, factor);
+    for (RecognizedCharacter& character : word.characters) character.box = inOriginal(character.box, origin, factor);
+  }
+  return words;
+}
+
+QList<RecognizedCharacter> charactersOf(const QList<RecognizedWord>& words) {
+  QList<RecognizedCharacter> characters;
+  for (const RecognizedWord& word : words) characters += word.characters;
+  return characters;
+}
+
 // A link line read again on its own at the other scales, with a margin of one
 // line height. Misreadings change with the scale while the right reading
 // recurs, so a reading that two scales agree on wins. Without agreement the
@@ -52,7 +75,7 @@ const RecognizedLine& betterOfAgreeing(const RecognizedLine& a, const Recognized
 // largest scale only bears witness, as alone it reads underscores as spaces.
 RecognizedLine rereadLink(TesseractEngine& engine, const QImage& grey, const RecognizedLine& line, int pageScale) {
   const int margin = line.box.height();
-  const QRect around = line.box.adjusted(-margin, -margin, margin, margin);
+  const QRect around = line.box.adjusted(-margin, -margin, margin, margin).intersected(grey.rect());
   QList<RecognizedLine> readings{line};
   std::optional<RecognizedLine> firstReread;
   bool first = true;
@@ -61,7 +84,8 @@ RecognizedLine rereadLink(TesseractEngine& engine, const QImage& grey, const Rec
     const std::optional<QList<RecognizedLine>> reread =
         engine.read(enlargedCrop(grey, around, factor), TesseractEngine::Layout::block);
     if (reread && reread->size() == 1) {
-      readings.append({reread->front().text, line.box, reread->front().confidence, line.words});
+      readings.append({reread->front().text, line.box, reread->front().confidence,
+                       inOriginal(reread->front().words, around.topLeft(), factor)});
       if (first) firstReread = readings.back();
     }
     first = false;
@@ -79,11 +103,6 @@ NormalizedRect normalized(const QRect& box, QSize size) {
   return {box.left() / width, 1.0 - (box.bottom() + 1) / height, box.width() / width, box.height() / height};
 }
 
-// A pixel box of the enlarged image in the original's pixels.
-QRect shrunk(const QRect& box, int factor) {
-  return {box.left() / factor, box.top() / factor, box.width() / factor, box.height() / factor};
-}
-
 }  // namespace
 
 std::expected<QList<OCRTextCandidate>, OCRError> readScreenshot(TesseractEngine& engine, const QImage& image) {
@@ -95,8 +114,12 @@ std::expected<QList<OCRTextCandidate>, OCRError> readScreenshot(TesseractEngine&
 
   QList<RecognizedLine> ordered;
   for (const RecognizedLine& enlarged : linesInReadingOrder(withoutDecorations(*lines))) {
-    RecognizedLine line{enlarged.text, shrunk(enlarged.box, scale), enlarged.confidence, {}};
-    if (line.confidence < linkRereadBelow && looksLikeLink(line.text)) line = rereadLink(engine, grey, line, scale);
+    RecognizedLine line{enlarged.text, inOriginal(enlarged.box, {}, scale), enlarged.confidence,
+                        inOriginal(enlarged.words, {}, scale)};
+    if (looksLikeLink(line.text)) {
+      if (line.confidence < linkRereadBelow) line = rereadLink(engine, grey, line, scale);
+      line.text = withLinkLookAlikesMeasured(line.text, charactersOf(line.words), grey);
+    }
     ordered.append(line);
   }
   QList<OCRTextCandidate> candidates;

@@ -10,12 +10,21 @@
 
 namespace quorbel {
 
+// One character of a word as the engine reads it, with its pixel box.
+struct RecognizedCharacter {
+  QString text;
+  QRect box;
+
+  bool operator==(const RecognizedCharacter&) const = default;
+};
+
 // One word as the engine reads it: pixel box in the image it was given,
-// confidence from 0 to 1.
+// confidence from 0 to 1, its characters left to right.
 struct RecognizedWord {
   QString text;
   QRect box;
   float confidence = 0;
+  QList<RecognizedCharacter> characters;
 
   bool operator==(const RecognizedWord&) const = default;
 };

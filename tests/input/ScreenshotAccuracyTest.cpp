@@ -60,10 +60,11 @@ TEST(ScreenshotAccuracyTest, InvitationScreenshotsReadAccurately) {
 }
 
 // Whole windows: panes read one after the other, icons dropped, links whole.
-// A few links keep a misread character that their shape cannot decide (a
-// password token's O or 0), so fewer of their exact texts are required.
+// A few links keep a character that neither their shape nor its glyph decides
+// (a password token's l or I at 13 pixels), so fewer of their exact texts are
+// required.
 TEST(ScreenshotAccuracyTest, WindowScreenshotsReadAccurately) {
-  expectAccurateReading(QStringLiteral(QUORBEL_TEST_DATA_DIR "/../../quality/screenshots"), 45, 0.98, 0.9);
+  expectAccurateReading(QStringLiteral(QUORBEL_TEST_DATA_DIR "/../../quality/screenshots"), 45, 0.98, 0.95);
 }
 
 }  // namespace

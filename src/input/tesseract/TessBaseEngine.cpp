@@ -26,8 +26,8 @@ std::optional<RecognizedWord> element(const tesseract::ResultIterator& iterator,
   int left = 0, top = 0, right = 0, bottom = 0;
   iterator.BoundingBox(level, &left, &top, &right, &bottom);
   const float confidence = std::clamp(iterator.Confidence(level) / 100.0f, 0.0f, 1.0f);
-  return RecognizedWord{QString::fromUtf8(text.get()), QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)),
-                        confidence};
+  return RecognizedWord{
+      QString::fromUtf8(text.get()), QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), confidence, {}};
 }
 
 // The engine over Tesseract's own API.
@@ -57,12 +57,17 @@ std::optional<QList<RecognizedLine>> TessBaseEngine::read(const QImage& grey, La
       const std::optional<RecognizedWord> line = element(*iterator, tesseract::RIL_TEXTLINE);
       if (!line) continue;
       lines.append({line->text, line->box, line->confidence, {}});
-      // The words of this line, up to the first word of the next.
+      // The words and characters of this line, up to the first of the next.
+      QList<RecognizedWord>& words = lines.back().words;
       do {
-        if (std::optional<RecognizedWord> word = element(*iterator, tesseract::RIL_WORD))
-          lines.back().words.append(std::move(*word));
-      } while (!iterator->IsAtFinalElement(tesseract::RIL_TEXTLINE, tesseract::RIL_WORD) &&
-               iterator->Next(tesseract::RIL_WORD));
+        if (iterator->IsAtBeginningOf(tesseract::RIL_WORD)) {
+          if (std::optional<RecognizedWord> word = element(*iterator, tesseract::RIL_WORD))
+            words.append(std::move(*word));
+        }
+        const std::optional<RecognizedWord> character = element(*iterator, tesseract::RIL_SYMBOL);
+        if (character && !words.isEmpty()) words.back().characters.append({character->text, character->box});
+      } while (!iterator->IsAtFinalElement(tesseract::RIL_TEXTLINE, tesseract::RIL_SYMBOL) &&
+               iterator->Next(tesseract::RIL_SYMBOL));
     } while (iterator->Next(tesseract::RIL_TEXTLINE));
   }
   api_->Clear();
