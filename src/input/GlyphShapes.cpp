@@ -79,7 +79,7 @@ QList<std::optional<Glyph>> glyphsOf(const QList<RecognizedCharacter>& character
   QList<std::optional<Glyph>> glyphs;
   for (qsizetype i = 0; i < characters.size(); ++i) {
     const QRect& box = characters[i].box;
-    std::vector<bool> own(static_cast<size_t>(box.width()), true);
+    std::vector<bool> own(static_cast<size_t>(std::max(0, box.width())), true);
     for (qsizetype j = 0; j < characters.size(); ++j) {
       if (j == i) continue;
       for (int x = std::max(box.left(), characters[j].box.left());
