@@ -1,5 +1,7 @@
 #include "input/GlyphShapes.h"
 
+#include "input/LinkRepair.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -128,8 +130,7 @@ std::optional<QChar> decided(QChar read, const Glyph& glyph, double xHeight, dou
 
 QString withLinkLookAlikesMeasured(const QString& text, const QList<RecognizedCharacter>& characters,
                                    const QImage& grey) {
-  static const QRegularExpression link(QStringLiteral(R"((?:https?://|www\.)\S+)"),
-                                       QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpression& link = linkPattern();
   static const QRegularExpression space(QStringLiteral(R"(\s)"));
   QString spelled;
   QRect lineBox;

@@ -111,12 +111,6 @@ QString repairedLetterCode(const QString& code) {
   return code;
 }
 
-const QRegularExpression& linkPattern() {
-  static const QRegularExpression pattern(QStringLiteral(R"((?:https?://|www\.)\S+)"),
-                                          QRegularExpression::CaseInsensitiveOption);
-  return pattern;
-}
-
 // How far a link reaching to `end` extends over a space the engine put inside
 // a numeric meeting ID ("/j/839 17264051") or a meeting code ("hqv- mxbz-kte").
 qsizetype endOverInnerSpace(const QString& text, qsizetype start, qsizetype end) {
@@ -180,6 +174,12 @@ bool continuesLink(const RecognizedLine& previous, const RecognizedLine& line) {
 }
 
 }  // namespace
+
+const QRegularExpression& linkPattern() {
+  static const QRegularExpression pattern(QStringLiteral(R"((?:https?://|www\.)\S+)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  return pattern;
+}
 
 QString repairedLink(const QString& link, const std::optional<QString>& idDigits) {
   static const QRegularExpression parts(QStringLiteral(R"(^((?:https?://)?)([^/?#\s]+)(.*)$)"),

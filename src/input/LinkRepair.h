@@ -3,11 +3,16 @@
 #include "input/TesseractEngine.h"
 
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 
 #include <optional>
 
 namespace quorbel {
+
+// A link in a line of text as the engine reads it: a scheme or "www." up to
+// the next space.
+const QRegularExpression& linkPattern();
 
 // The link with the engine's look-alike confusions (O and 0, l, 1 and I, rn and
 // m, a space inside an identifier) repaired where the link's shape decides:
