@@ -13,13 +13,28 @@ namespace {
 const QStringList meetingPathWords{"/meetup-join", "/meet/",  "/j/",     "/wc/join",      "/join/",
                                    "/webinar/",    "meeting", "webinar", "teleconference"};
 const QStringList joinWords{"join", "attend", "dial", "call in", "call-in", "webinar", "meeting"};
-const QStringList footerWords{"unsubscribe", "subscribe",       "signoff",         "preferences", "listinfo",
-                              "mailman",     "sympa/",          "/help",           "/privacy",    "/terms",
-                              "/archive",    "view in browser", "viewonline",      "tracking",    "view online",
-                              "view this",   "web version",     "in your browser", "newsletter"};
+const QStringList footerWords{
+    "unsubscribe", "subscribe", "signoff",     "preferences",     "listinfo",        "mailman",         "sympa/",
+    "/help",       "/privacy",  "/terms",      "/archive",        "view in browser", "viewonline",      "tracking",
+    "view online", "view this", "web version", "in your browser", "newsletter",      "invitation from", "powered by"};
 // Where there is no meeting link, the event's own page: tickets, registration.
-const QStringList eventPageWords{"ticket", "register", "registration", "rsvp",    "/event",
-                                 "signup", "sign-up",  "/book",        "booking", "reserv"};
+const QStringList eventPageWords{"ticket",  "register",     "registration", "rsvp",         "/event",
+                                 "signup",  "sign-up",      "/book",        "booking",      "reserv",
+                                 "sign up", "save my seat", "view event",   "event details"};
+// Links for something other than attending. Changing, cancelling or copying the
+// event into a calendar program:
+const QStringList managementWords{"/cancel",      "/unregister",     "action=template",    "/calendar/render",
+                                  "addevent",     "add to calendar", "add to my calendar", "add to google",
+                                  "add to apple", "add to outlook",  "add to ical",        "guest info"};
+// the way there, which the location already holds:
+const QStringList placeLinkWords{"google.com/maps", "maps.google.",      "maps.apple.com", "goo.gl/maps",
+                                 "bing.com/maps",   "openstreetmap.org", "waze.com"};
+// and errands around the event: paying, collecting, uploading.
+const QStringList errandWords{"venmo.", "paypal.", "cash.app", "gofundme.", "chip in", "upload", "speaker portal"};
+// Files that are no page: pictures, and calendar files to import.
+const QStringList fileEndings{".png", ".jpg", ".jpeg", ".gif", ".svg", ".webp", ".bmp", ".ico", "/ics", ".ics", ".vcs"};
+// A mail address given for questions is the organiser's desk, not the event.
+const QStringList contactWords{"question", "contact", "support", "reach us", "get in touch", "help"};
 
 constexpr int meetingHostWeight = 120;
 constexpr int meetingKeywordWeight = 60;
@@ -27,6 +42,7 @@ constexpr int meetingPathWeight = 35;
 constexpr int joinWordWeight = 25;
 constexpr int footerWordWeight = -80;
 constexpr int eventPageWeight = 40;
+constexpr int otherPurposeWeight = -150;
 constexpr qsizetype contextReach = 300;
 
 struct EventURLCandidate {
@@ -42,6 +58,19 @@ struct LinkTexts {
   QString pathText;
   QString linkText;
 };
+
+// Campaign parameters ("utm_source=newsletter") say how a link was sent, not
+// where it leads.
+QUrl withoutCampaignParameters(const QUrl& link) {
+  if (!link.hasQuery()) return link;
+  QStringList kept;
+  for (const QString& item : link.query(QUrl::FullyEncoded).split(u'&')) {
+    if (!item.startsWith(u"utm_", Qt::CaseInsensitive)) kept.append(item);
+  }
+  QUrl stripped = link;
+  stripped.setQuery(kept.isEmpty() ? QString() : kept.join(u'&'), QUrl::TolerantMode);
+  return stripped;
+}
 
 LinkTexts linkTextsOf(const QUrl& link) {
   LinkTexts texts;
@@ -105,6 +134,15 @@ bool isMessageHeaderAddress(const QUrl& link, const QString& text) {
   return false;
 }
 
+// A mail link on a line that offers it for questions: "Questions? hello@studio.example".
+bool isContactAddress(const QUrl& link, const QString& text) {
+  if (lowercased(link.scheme()) != u"mailto") return false;
+  const QString address = lowercased(link.path());
+  return std::ranges::any_of(nonEmptyTrimmedLines(lowercased(text)), [&](const QString& line) {
+    return line.contains(address) && containsAnyOf(QString(line).remove(address), contactWords);
+  });
+}
+
 }  // namespace
 
 const QStringList& meetingHosts() {
@@ -143,29 +181,56 @@ QString linkContext(const QUrl& link, const QString& text) {
 
 namespace {
 
-QString lineOf(const Occurrence& occurrence) {
+struct LineBounds {
+  qsizetype from = 0;
+  qsizetype to = 0;
+};
+
+LineBounds lineBoundsOf(const Occurrence& occurrence) {
   const QString& lower = occurrence.lowerText;
-  qsizetype from = occurrence.start;
-  while (from > 0 && !endsLine(lower, from - 1)) --from;
-  qsizetype to = occurrence.end;
-  while (to < lower.size() && !endsLine(lower, to)) ++to;
-  return lower.mid(from, to - from);
+  LineBounds bounds{occurrence.start, occurrence.end};
+  while (bounds.from > 0 && !endsLine(lower, bounds.from - 1)) --bounds.from;
+  while (bounds.to < lower.size() && !endsLine(lower, bounds.to)) ++bounds.to;
+  return bounds;
+}
+
+QString lineOf(const Occurrence& occurrence) {
+  const LineBounds bounds = lineBoundsOf(occurrence);
+  return occurrence.lowerText.mid(bounds.from, bounds.to - bounds.from);
+}
+
+// The words beside the link on its line; the link's own words are weighed
+// from the link, without its campaign parameters.
+QString wordsBesideLink(const Occurrence& occurrence) {
+  const LineBounds bounds = lineBoundsOf(occurrence);
+  const QString& lower = occurrence.lowerText;
+  return lower.mid(bounds.from, occurrence.start - bounds.from) + u' ' +
+         lower.mid(occurrence.end, bounds.to - occurrence.end);
+}
+
+bool isFileLink(const QUrl& link) {
+  const QString path = lowercased(link.path());
+  return std::ranges::any_of(fileEndings, [&](const QString& ending) { return path.endsWith(ending); });
 }
 
 // The score of a link in the text already lower-cased, which a long text
 // with many links must not be again for each of them.
 int scoreInLowerText(const QUrl& link, const QString& lowerText) {
-  const LinkTexts texts = linkTextsOf(link);
+  const LinkTexts texts = linkTextsOf(withoutCampaignParameters(link));
   const std::optional<Occurrence> occurrence = firstOccurrence(link, lowerText);
   const QString context = occurrence ? contextOf(*occurrence) : QString();
-  const QString line = occurrence ? lineOf(*occurrence) : QString();
+  const QString besideWords = texts.linkText + u' ' + (occurrence ? wordsBesideLink(*occurrence) : QString());
   int score = 0;
   if (isKnownMeetingLink(link)) score += meetingHostWeight;
   if (containsAnyOf(texts.linkText + u' ' + context, meetingKeywords())) score += meetingKeywordWeight;
   if (containsAnyOf(texts.pathText, meetingPathWords)) score += meetingPathWeight;
   if (containsAnyOf(context, joinWords)) score += joinWordWeight;
-  if (containsAnyOf(texts.linkText + u' ' + line, footerWords)) score += footerWordWeight;
-  if (containsAnyOf(texts.linkText + u' ' + line, eventPageWords)) score += eventPageWeight;
+  if (containsAnyOf(besideWords, footerWords)) score += footerWordWeight;
+  if (containsAnyOf(besideWords, eventPageWords)) score += eventPageWeight;
+  if (isFileLink(link) || containsAnyOf(besideWords, managementWords) || containsAnyOf(besideWords, placeLinkWords) ||
+      containsAnyOf(besideWords, errandWords)) {
+    score += otherPurposeWeight;
+  }
   return score;
 }
 
@@ -185,9 +250,10 @@ std::optional<QUrl> selectEventLink(const QList<QUrl>& links, const QString& tex
     if (isWebLink(links[i])) candidates.append({links[i], scoreInLowerText(links[i], lowerText), i});
   }
   if (candidates.isEmpty()) {
-    // The addresses of a message's sender and recipients are not the event's link.
+    // The addresses of a message's sender and recipients, and those for
+    // questions, are not the event's link.
     for (const QUrl& link : links) {
-      if (!isMessageHeaderAddress(link, text)) return link;
+      if (!isMessageHeaderAddress(link, text) && !isContactAddress(link, text)) return link;
     }
     return std::nullopt;
   }

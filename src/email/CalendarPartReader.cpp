@@ -102,7 +102,7 @@ std::optional<QString> propertyValue(icalcomponent* event, const char* name) {
 
 // The meeting's address from the programs' own properties, else the first
 // meeting service link in the description.
-std::optional<QUrl> meetingLink(icalcomponent* event, const QString& description) {
+std::optional<EventLink> meetingLink(icalcomponent* event, const QString& description) {
   for (const char* name : meetingLinkProperties) {
     if (const auto value = propertyValue(event, name)) {
       if (const auto link = statedWebLink(*value)) return link;
@@ -112,7 +112,7 @@ std::optional<QUrl> meetingLink(icalcomponent* event, const QString& description
   if (!webLinkPattern) return std::nullopt;
   for (const RegexMatch& match : webLinkPattern->matches(description)) {
     const auto link = statedWebLink(match.text);
-    if (link && isKnownMeetingLink(*link)) return link;
+    if (link && isKnownMeetingLink(link->url())) return link;
   }
   return std::nullopt;
 }
@@ -139,7 +139,7 @@ std::optional<StatedEvent> readCalendarPart(const QByteArray& icalendarText) {
     }
   }
   const QString location = textOf(icalcomponent_get_location(event));
-  const std::optional<QUrl> locationLink = statedWebLink(location);
+  const std::optional<EventLink> locationLink = statedWebLink(location);
   // A meeting address written as the location is the link, not a place.
   if (!locationLink) stated.location = nonEmpty(location);
   stated.url = meetingLink(event, stated.description);

@@ -68,7 +68,7 @@ QString addressText(const QJsonValue& address) {
 
 struct Place {
   std::optional<QString> location;
-  std::optional<QUrl> link;
+  std::optional<EventLink> link;
 };
 
 // A Place, a PostalAddress, a VirtualLocation (its link) or plain text.
@@ -198,6 +198,8 @@ std::optional<StatedEvent> fromReservation(const QString& type, const QJsonObjec
   } else {
     return std::nullopt;
   }
+  // Only an event is attended; a table, room, trip or car is held.
+  event.booking = std::ranges::none_of(typesOf(target), isEventType);
   event.cancelled = event.cancelled || cancelled;
   return event;
 }

@@ -24,11 +24,11 @@ std::optional<Instant> instantOf(const StatedTime& time, const QString& timeZone
   return wallClockInstant(std::get<WholeDay>(time).date, QTime(0, 0), timeZoneIdentifier);
 }
 
-std::optional<QUrl> statedWebLink(const QString& text) {
+std::optional<EventLink> statedWebLink(const QString& text) {
   const QString written = text.trimmed();
   const QUrl link(written);
   if (!link.isValid() || !isWebLink(link) || link.host().isEmpty() || written.contains(u' ')) return std::nullopt;
-  return link;
+  return EventLink(written);
 }
 
 QString statedTimeText(const StatedTime& time) {
@@ -69,7 +69,10 @@ void applyStatedEvent(EventDraft& draft, const StatedEvent& event) {
   }
   if (event.url) {
     draft.url = event.url;
-    draft.sources[EventField::url] = source(absoluteString(*event.url));
+    draft.sources[EventField::url] = source(event.url->text);
+  } else if (event.booking) {
+    draft.url.reset();
+    draft.sources.erase(EventField::url);
   }
   if (event.cancelled) draft.notes = QString::fromUtf16(cancelledEventNote) + u"\n\n"_qs + draft.notes;
 }

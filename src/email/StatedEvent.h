@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/EventDraft.h"
+#include "core/EventLink.h"
 #include "core/Instant.h"
 
 #include <QDate>
 #include <QString>
 #include <QTime>
-#include <QUrl>
 
 #include <optional>
 #include <variant>
@@ -43,9 +43,12 @@ struct StatedEvent {
   std::optional<StatedTime> end;
   std::optional<QString> timeZone;  // IANA identifier
   std::optional<QString> location;
-  std::optional<QUrl> url;  // the online meeting, else the event's page
+  std::optional<EventLink> url;  // the online meeting, else the event's page, as written
   QString description;
   bool cancelled = false;
+  // A table, room, seat or car held in the user's name: there is nothing to
+  // join or attend, and the message's links only manage the booking.
+  bool booking = false;
 
   bool operator==(const StatedEvent&) const = default;
 };
@@ -60,7 +63,7 @@ std::optional<Instant> instantOf(const StatedTime& time, const QString& timeZone
 
 // A web link as a calendar property or markup writes it, alone and whole:
 // "http" or "https" with a host, its percent escapes kept as written.
-std::optional<QUrl> statedWebLink(const QString& text);
+std::optional<EventLink> statedWebLink(const QString& text);
 
 // The text a stated time shows in provenance: ISO 8601.
 QString statedTimeText(const StatedTime& time);
@@ -70,7 +73,8 @@ inline constexpr auto cancelledEventNote = u"This event has been cancelled.";
 // Puts what the event states into the draft in place of what the text gave,
 // with the event's provenance: title, start and end (in the event's zone,
 // which becomes the draft's), location and link. Fields the event lacks keep
-// the text's values. A cancellation is said at the top of the notes.
+// the text's values, but for a booking's link. A cancellation is said at the
+// top of the notes.
 void applyStatedEvent(EventDraft& draft, const StatedEvent& event);
 
 }  // namespace quorbel

@@ -1,5 +1,7 @@
 #include "core/EventLinkSelection.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace quorbel {
@@ -105,10 +107,71 @@ TEST(EventLinkSelectionTest, EventPageBeatsViewOnlineLink) {
   EXPECT_EQ(selectEventLink(links, text), links[1]);
 }
 
+// Each text offers the event's link among links for other purposes; the
+// expected link is the event's, or none when only other purposes are offered.
+TEST(EventLinkSelectionTest, LinksForOtherPurposesAreNotTheEventsLink) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      // Cancelling a registration and calendar files beside the webinar's join link.
+      {"Webinar: Forecasting\nJoin: https://acme.zoom.us/w/933?tk=Rk9\n"
+       "Add to calendar: https://acme.zoom.us/webinar/tZw/ics?icsToken=98ty\n"
+       "Cancel: https://acme.zoom.us/webinar/register/cancel?tk=Rk9",
+       "https://acme.zoom.us/w/933?tk=Rk9"},
+      {"Dental exam, March 24\nAdd to Google Calendar: "
+       "https://calendar.google.com/calendar/render?action=TEMPLATE&text=Exam\n"
+       "Manage appointment: https://book.example.com/appointments/88?token=Yk",
+       "https://book.example.com/appointments/88?token=Yk"},
+      // Pictures, maps, payments and chores.
+      {"https://cdn.example.com/img/logo.png\nOpen house Sunday\nhttps://realty.example.com/listings/77",
+       "https://realty.example.com/listings/77"},
+      {"Party at Ana's, Saturday 7pm\nChip in for the gift: https://www.venmo.example.com/u/lauren", nullptr},
+      {"Conference, April 15\nView map https://www.google.com/maps/search/Convention+Center\n"
+       "Invitation from Google Calendar: https://calendar.google.com/calendar/",
+       nullptr},
+      {"Your talk is accepted.\nPlease upload your slides via https://devnorth.example.org/speakers/portal", nullptr},
+      // A guest list of the calendar program is not the event's page; a shared event's view is.
+      {"Team retro\nView all guest info https://calendar.google.com/calendar/event?action=VIEW&eid=M3Q", nullptr},
+      {"Alex shared an event with you\nView event: https://calendar.example.com/item/AQM?shared=1\n"
+       "Add to my calendar: https://calendar.example.com/addevent?id=AQM",
+       "https://calendar.example.com/item/AQM?shared=1"},
+  };
+  for (const Case& c : cases) {
+    const QString text = QString::fromUtf8(c.text);
+    QList<QUrl> links;
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s")))) {
+      if (word.startsWith(u"https://")) links.append(QUrl(word));
+    }
+    const std::optional<QUrl> expected = c.expected ? std::optional(url(c.expected)) : std::nullopt;
+    EXPECT_EQ(selectEventLink(links, text), expected) << c.text;
+  }
+}
+
+// Campaign parameters such as "utm_source=newsletter" say how the link was sent:
+// the registration page stays the event's page.
+TEST(EventLinkSelectionTest, CampaignParametersAreNoFooterWords) {
+  const QString text = QStringLiteral(
+      "View this email in your browser: https://go.example.com/webmail/718\n"
+      "Save my seat: https://example.com/webinars/costs/register?utm_source=newsletter&utm_medium=email\n"
+      "read more: https://go.example.com/e3t/Ctc/VVR9\n");
+  const QList<QUrl> links{url("https://go.example.com/webmail/718"),
+                          url("https://example.com/webinars/costs/register?utm_source=newsletter&utm_medium=email"),
+                          url("https://go.example.com/e3t/Ctc/VVR9")};
+  EXPECT_EQ(selectEventLink(links, text), links[1]);
+  EXPECT_EQ(linkScore(url("https://example.com/a?utm_campaign=newsletter"), QString()), 0);
+  EXPECT_EQ(linkScore(url("https://example.com/newsletter?utm_campaign=x"), QString()), -80);
+}
+
 TEST(EventLinkSelectionTest, SenderAndRecipientAddressesAreNotTheLink) {
   const QList<QUrl> links{url("mailto:ana@example.org"), url("mailto:rsvp@example.org")};
   EXPECT_EQ(selectEventLink(links, QStringLiteral("From: Ana <ana@example.org>\nRSVP to rsvp@example.org")), links[1]);
   EXPECT_EQ(selectEventLink({links[0]}, QStringLiteral("> On Monday, ana@example.org wrote:\n> lunch?")), std::nullopt);
+  // An address for questions is the organiser's desk; a lone address otherwise stays the link.
+  EXPECT_EQ(selectEventLink({links[1]}, QStringLiteral("Questions? rsvp@example.org")), std::nullopt);
+  EXPECT_EQ(selectEventLink({links[1]}, QStringLiteral("Contact us at rsvp@example.org")), std::nullopt);
+  EXPECT_EQ(selectEventLink({links[1]}, QStringLiteral("Reply to rsvp@example.org by Friday")), links[1]);
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ TEST(CalendarPartReaderTest, ReadsAnOutlookRequestInItsWindowsZone) {
   EXPECT_EQ(event->end, at("2026-03-12T18:30:00Z"));
   EXPECT_EQ(event->timeZone, u"America/Los_Angeles"_s);
   EXPECT_EQ(event->location, u"Building 4, Room 210"_s);
-  EXPECT_EQ(event->url, QUrl(u"https://teams.microsoft.com/l/meetup-join/19%3ameeting_x%40thread.v2/0"_s));
+  // The link keeps its lower-case escapes, as the organiser's program wrote it.
+  EXPECT_EQ(event->url, EventLink(u"https://teams.microsoft.com/l/meetup-join/19%3ameeting_x%40thread.v2/0"_s));
   EXPECT_FALSE(event->cancelled);
 }
 

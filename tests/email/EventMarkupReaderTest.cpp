@@ -44,6 +44,7 @@ TEST(EventMarkupReaderTest, ReadsReservationsAsTheEventsTheyBook) {
     QString title;
     std::optional<StatedTime> start;
     std::optional<QString> location;
+    bool booking = true;  // held, not attended
   };
   const Case cases[] = {
       {uR"({"@type":"FoodEstablishmentReservation","startTime":"2026-03-14T19:00",
@@ -67,7 +68,7 @@ TEST(EventMarkupReaderTest, ReadsReservationsAsTheEventsTheyBook) {
        u"Hotel Alpina"_s, WholeDay{QDate(2026, 7, 10)}, u"Hotel Alpina"_s},
       {uR"({"@type":"EventReservation","reservationStatus":"http://schema.org/ReservationConfirmed",
            "reservationFor":{"@type":"Event","name":"City Marathon","startDate":"2026-10-04T07:00:00Z"}})"_s,
-       u"City Marathon"_s, at("2026-10-04T07:00:00Z"), std::nullopt},
+       u"City Marathon"_s, at("2026-10-04T07:00:00Z"), std::nullopt, false},
   };
   for (const Case& c : cases) {
     const auto event = readEventMarkup(jsonLd(c.json));
@@ -75,6 +76,7 @@ TEST(EventMarkupReaderTest, ReadsReservationsAsTheEventsTheyBook) {
     EXPECT_EQ(event->title, c.title);
     EXPECT_EQ(event->start, c.start) << c.json.toStdString();
     EXPECT_EQ(event->location, c.location);
+    EXPECT_EQ(event->booking, c.booking) << c.json.toStdString();
   }
 }
 

@@ -46,6 +46,20 @@ TEST(StatedEventTest, StatedFieldsReplaceGuessesWithTheirProvenance) {
   EXPECT_EQ(draft.notes, u"the message"_s);
 }
 
+TEST(StatedEventTest, ABookingHasNoLinkButTheOneItStates) {
+  EventDraft draft = textDraft();
+  draft.url = EventLink(u"https://hotel.example/myreservations?bn=4471"_s);
+  draft.sources[EventField::url] = FieldSource::dataDetector(draft.url->text);
+  StatedEvent booking{.provenance = u"event markup"_s, .title = u"Hotel Alpina"_s, .booking = true};
+  applyStatedEvent(draft, booking);
+  EXPECT_EQ(draft.url, std::nullopt);
+  EXPECT_FALSE(draft.sources.contains(EventField::url));
+
+  booking.url = EventLink(u"https://hotel.example/stay?id=4471%3a2"_s);
+  applyStatedEvent(draft, booking);
+  EXPECT_EQ(draft.url, EventLink(u"https://hotel.example/stay?id=4471%3a2"_s));
+}
+
 TEST(StatedEventTest, DaysAndFloatingTimesCountInTheDraftsZone) {
   struct Case {
     StatedTime start;
