@@ -32,8 +32,19 @@ std::optional<QString> field(const HeaderFields& fields, const QString& name) {
   return *found;
 }
 
+// Every line end becomes one line feed: a line feed, a lone carriage return,
+// or carriage returns before a line feed (a message whose line ends were
+// converted twice ends each line with two).
 QString withLineFeeds(QString text) {
-  return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+  qsizetype kept = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    qsizetype next = i;
+    while (next < text.size() && text.at(next) == u'\r') ++next;
+    if (next > i && next < text.size() && text.at(next) == u'\n') i = next;
+    text[kept++] = text.at(i) == u'\r' ? u'\n' : text.at(i);
+  }
+  text.truncate(kept);
+  return text;
 }
 
 // The texts and images of a message's parts, in document order.

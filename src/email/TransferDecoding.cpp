@@ -27,6 +27,16 @@ int hexValue(char c) {
   return -1;
 }
 
+// Where a soft line break that starts with the '=' at the given place ends:
+// "=" closes its line, though transport may have left white space or a stray
+// carriage return before the line feed. Nothing when the '=' starts none.
+std::optional<qsizetype> softBreakEnd(QByteArrayView encoded, qsizetype equals) {
+  qsizetype end = equals + 1;
+  while (end < encoded.size() && (encoded[end] == ' ' || encoded[end] == '\t' || encoded[end] == '\r')) ++end;
+  if (end < encoded.size() && encoded[end] == '\n') return end + 1;
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<QByteArray> decodeBase64(QByteArrayView encoded) {
@@ -65,10 +75,8 @@ QByteArray decodeQuotedPrintable(QByteArrayView encoded) {
     const char c = encoded[i];
     if (c != '=') {
       decoded.append(c);
-    } else if (i + 1 < size && encoded[i + 1] == '\n') {
-      i += 1;
-    } else if (i + 2 < size && encoded[i + 1] == '\r' && encoded[i + 2] == '\n') {
-      i += 2;
+    } else if (const std::optional<qsizetype> end = softBreakEnd(encoded, i)) {
+      i = *end - 1;
     } else if (i + 2 < size && hexValue(encoded[i + 1]) >= 0 && hexValue(encoded[i + 2]) >= 0) {
       decoded.append(static_cast<char>(hexValue(encoded[i + 1]) * 16 + hexValue(encoded[i + 2])));
       i += 2;

@@ -54,6 +54,10 @@ TEST(QuotedPrintableTest, DecodesEscapesAndSoftBreaksAndKeepsTheRest) {
       {"end=", "end="},
       {"end=4", "end=4"},
       {"x=\r", "x=\r"},
+      // Transport may leave white space or a second carriage return after the '='.
+      {"avr=\r\r\nil", "avril"},
+      {"a= \t\r\nb", "ab"},
+      {"a= b", "a= b"},
       {"trailing   \r\nspace", "trailing   \r\nspace"},
       {"==41", "=A"},
   };

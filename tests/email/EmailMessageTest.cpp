@@ -219,6 +219,23 @@ TEST(EmailMessageTest, QuotedPrintableBodyIsDecoded) {
             u"HelloWorld = 1A =G1"_s);
 }
 
+TEST(EmailMessageTest, EachLineEndIsOneLineFeed) {
+  const struct {
+    QByteArray body;
+    QString text;
+  } cases[] = {
+      {"one\r\ntwo\nthree\rfour", u"one\ntwo\nthree\nfour"_s},
+      // Line ends converted twice: one line end each, and soft breaks still join.
+      {"du 24 au 26 avr=\r\r\nil 2026\r\r\nSutton\r\r\n\r\r\nRen=E9e", u"du 24 au 26 avril 2026\nSutton\n\nRenée"_s},
+      {"a\r\rb", u"a\n\nb"_s},
+  };
+  for (const auto& c : cases) {
+    const QByteArray data =
+        "Content-Type: text/plain; charset=iso-8859-1\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n" + c.body;
+    EXPECT_EQ(parse(data).bodyText, c.text) << c.body.constData();
+  }
+}
+
 QByteArray nestedMultiparts(int depth, const QByteArray& innermost) {
   QByteArray data = innermost;
   for (int level = depth; level > 0; --level) {
