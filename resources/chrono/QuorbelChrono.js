@@ -255,12 +255,12 @@ function keepRecentPast(components, reference) {
   }
 }
 
-// "now", a bare span ("60 minutes") and a span back ("2h ago") measure time
+// "now", a bare span ("60 minutes", "a pass (2 days)") and a span back ("2h ago") measure time
 // from the reading, not an event; "in 2 hours" and "2h later" still name one.
 function isStampOrDuration(result) {
   const tags = result.start.tags();
   if (tags.has("casualReference/now")) return true;
-  if (!tags.has("result/relativeDateAndTime")) return false;
+  if (!tags.has("result/relativeDateAndTime") && !tags.has("result/relativeDate")) return false;
   const text = result.text.trim();
   return /\bago$/i.test(text) || /^\d+(?:\.\d+)?\s*[a-z]+$/i.test(text);
 }
@@ -280,6 +280,21 @@ function withDateAfterPartOfDay(result, reference) {
   return rest;
 }
 
+// "a weekend in June", "any Tuesday": a day that is not yet chosen.
+const unchosenDay = /\b(?:a|an|any|some|one)\s+$/i;
+
+function isUnchosenDay(result, text) {
+  const start = result.start;
+  const onlyWeekday = start.isCertain("weekday") && !start.isCertain("day") && !start.isCertain("hour");
+  return onlyWeekday && unchosenDay.test(text.slice(Math.max(0, result.index - 8), result.index));
+}
+
+// "in June", "March 2026 issue": a month without a day places no event.
+function isMonthOnly(result) {
+  const start = result.start;
+  return start.isCertain("month") && !["day", "weekday", "hour"].some((name) => start.isCertain(name));
+}
+
 function parse(text, ref, tz) {
   const reference = { instant: new Date(ref), timezone: tz };
   // Invitations speak of coming events: a bare weekday is the next one.
@@ -288,7 +303,8 @@ function parse(text, ref, tz) {
   const answer = [];
   for (const parsed of results) {
     const result = withDateAfterPartOfDay(parsed, reference);
-    if (isCompactUnitSpan(result) || isStampOrDuration(result)) continue;
+    if (isCompactUnitSpan(result) || isStampOrDuration(result) || isUnchosenDay(result, text)) continue;
+    if (isMonthOnly(result)) continue;
     if (afternoonHours) readBareHoursAsAfternoon(result);
     keepStatedWeekday(result.start);
     keepStatedWeekday(result.end);

@@ -81,15 +81,13 @@ bool isSenderTimestamp(const QString& rest, const QString& candidateText) {
   return true;
 }
 
-bool isMetadataLine(const QString& text, LineSpan line, const QString& lowerLine, const QString& rest,
-                    const QString& candidateText) {
+bool isMetadataLine(const QString& text, LineSpan line, const QString& lowerLine) {
   static const IcuRegex mailAddress = *IcuRegex::compile(QStringLiteral(R"([^\s@<>()]+@[^\s@<>()]+\.[a-z]{2,})"));
   const QString unquoted = withoutQuoteMarkers(lowerLine);
   if (startsWithAny(unquoted, messageHeaderLabels())) return true;
   if (startsWithLabel(unquoted, {QStringLiteral("date")}) && isHeaderBlockLine(text, line)) return true;
   if (containsAnyOf(unquoted, messageStampPhrases()) || mailAddress.contains(unquoted)) return true;
-  if (unquoted.startsWith(u"on ") && neighbourLine(text, line, 1).contains(u"wrote:")) return true;
-  return isSenderTimestamp(rest, candidateText);
+  return unquoted.startsWith(u"on ") && neighbourLine(text, line, 1).contains(u"wrote:");
 }
 
 bool isInsideLinkOrIdentifier(const QString& text, qsizetype start, qsizetype end, LineSpan line) {
@@ -116,9 +114,11 @@ DatePlacement placementOf(const ChronoParseCandidate& candidate, const QString& 
 
   DatePlacement placement;
   placement.labelledLine = startsWithLabel(withoutQuoteMarkers(lowerLine), dateLabels());
-  placement.metadataLine = isMetadataLine(text, line, lowerLine, rest, candidate.matchedText);
+  placement.metadataLine = isMetadataLine(text, line, lowerLine);
+  placement.senderTimestamp = isSenderTimestamp(rest, candidate.matchedText);
   placement.deadlineLine = containsAnyOf(lowercased(before), deadlinePhrases());
   placement.insideLinkOrIdentifier = isInsideLinkOrIdentifier(text, start, end, line);
+  placement.aloneOnLine = letterAndNumberRuns(rest).isEmpty();
   return placement;
 }
 

@@ -10,9 +10,11 @@ namespace quorbel {
 // the event's date or the message's own.
 struct DatePlacement {
   bool labelledLine = false;            // "When: ...", "Date ...", "Doors open ..."
-  bool metadataLine = false;            // "Sent: ...", "On ... wrote:", a sender's timestamp
+  bool metadataLine = false;            // "Sent: ...", "On ... wrote:"
+  bool senderTimestamp = false;         // "Ana Lopez  10:42 AM"
   bool deadlineLine = false;            // "Please RSVP by ...", "Registration closes ..."
   bool insideLinkOrIdentifier = false;  // "%7d" in a link, an order number
+  bool aloneOnLine = false;             // nothing else on its line: "Friday 3 April 2026"
 
   bool operator==(const DatePlacement&) const = default;
 };

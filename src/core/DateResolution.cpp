@@ -1,5 +1,8 @@
 #include "core/DateResolution.h"
 
+#include "core/TextRules.h"
+#include "core/WordTables.h"
+
 #include <QUuid>
 
 #include <algorithm>
@@ -26,7 +29,9 @@ constexpr int metadataLineWeight = -100;
 constexpr int deadlineLineWeight = -50;
 constexpr int pastDateWeight = -60;
 // A time belongs to the nearest date before it: a pair loses a point for every
-// 20 code units between its date and its time.
+// 20 code units between its date and its time, or the start of the time's line
+// when that is a later one (a station's or a room's name before the time on
+// the next line takes it no further away).
 constexpr qsizetype pairDistanceUnit = 20;
 
 bool holdsAny(const QSet<QString>& certain, std::initializer_list<const char16_t*> names) {
@@ -35,14 +40,6 @@ bool holdsAny(const QSet<QString>& certain, std::initializer_list<const char16_t
     return certain.contains(QString::fromRawData(reinterpret_cast<const QChar*>(name),
                                                  static_cast<qsizetype>(std::char_traits<char16_t>::length(name))));
   });
-}
-
-bool hasCertainDate(const ChronoParseCandidate& candidate) {
-  return holdsAny(candidate.startComponents.certain, {u"year", u"month", u"day", u"weekday"});
-}
-
-bool hasCertainTime(const ChronoParseCandidate& candidate) {
-  return holdsAny(candidate.startComponents.certain, {u"hour", u"minute"});
 }
 
 bool isDateOnly(const ChronoParseCandidate& candidate) {
@@ -77,14 +74,38 @@ DatePlacement placementIn(const DateContext& context, const ChronoParseCandidate
 int placementWeight(const DatePlacement& placement) {
   int weight = 0;
   if (placement.labelledLine) weight += labelledLineWeight;
-  if (placement.metadataLine) weight += metadataLineWeight;
+  if (placement.metadataLine || placement.senderTimestamp) weight += metadataLineWeight;
   if (placement.deadlineLine) weight += deadlineLineWeight;
   return weight;
 }
 
 DatePlacement joined(const DatePlacement& a, const DatePlacement& b) {
-  return {a.labelledLine || b.labelledLine, a.metadataLine || b.metadataLine, a.deadlineLine || b.deadlineLine,
-          a.insideLinkOrIdentifier || b.insideLinkOrIdentifier};
+  return {a.labelledLine || b.labelledLine,
+          a.metadataLine || b.metadataLine,
+          a.senderTimestamp || b.senderTimestamp,
+          a.deadlineLine || b.deadlineLine,
+          a.insideLinkOrIdentifier || b.insideLinkOrIdentifier,
+          a.aloneOnLine && b.aloneOnLine};
+}
+
+qsizetype pairGap(const ChronoParseCandidate& date, const ChronoParseCandidate& time, const QString& text) {
+  const qsizetype dateEnd = date.index + date.length;
+  qsizetype timeLineStart = std::min(time.index, text.size());
+  while (timeLineStart > dateEnd && !isNewline(text.at(timeLineStart - 1))) --timeLineStart;
+  return (timeLineStart > dateEnd ? timeLineStart : time.index) - dateEnd;
+}
+
+// Only the nearest time is tried for the main reading, unless it lets people
+// in and the next one on its line starts the event ("Doors 7:00 PM · Show 8:00 PM").
+const ChronoParseCandidate& eventTime(const QList<const ChronoParseCandidate*>& times, const QString& text) {
+  const ChronoParseCandidate& nearest = *times.first();
+  if (times.size() < 2 || text.isEmpty()) return nearest;
+  const ChronoParseCandidate& next = *times.at(1);
+  const qsizetype lineStart = text.lastIndexOf(u'\n', std::min(nearest.index, text.size() - 1)) + 1;
+  const qsizetype nextStart = std::min(next.index, text.size());
+  const QString lead = lowercased(text.mid(lineStart, nearest.index - lineStart));
+  const bool nextOnSameLine = !text.mid(nearest.index, nextStart - nearest.index).contains(u'\n');
+  return nextOnSameLine && containsAnyOf(lead, entryPhrases()) ? next : nearest;
 }
 
 struct WeightedReading {
@@ -199,6 +220,14 @@ ParseAlternative alternativeFrom(const DraftDate& reading) {
 
 }  // namespace
 
+bool hasCertainDate(const ChronoParseCandidate& candidate) {
+  return holdsAny(candidate.startComponents.certain, {u"year", u"month", u"day", u"weekday"});
+}
+
+bool hasCertainTime(const ChronoParseCandidate& candidate) {
+  return holdsAny(candidate.startComponents.certain, {u"hour", u"minute"});
+}
+
 double chronoConfidence(const ChronoParseCandidate& candidate) { return confidenceHundredths(candidate) / 100.0; }
 
 std::optional<DraftDate> combineDateWithTime(const QList<ChronoParseCandidate>& candidates,
@@ -232,16 +261,22 @@ std::optional<DraftDate> resolveDate(const QList<ChronoParseCandidate>& candidat
     const DatePlacement placement = placementIn(context, candidate);
     if (placement.insideLinkOrIdentifier) continue;
     readings.append({candidate.index, weigh(draftDate(candidate, calendar), selectionScore(candidate), placement)});
-    if (!isDateOnly(candidate)) continue;
+    // A range of days stays whole: a time after it is each day's ("Breakfast from 08:30 each day").
+    if (!isDateOnly(candidate) || isDayRange(candidate)) continue;
     const QList<const ChronoParseCandidate*> times = followers(candidate, candidates);
     if (times.isEmpty()) continue;
-    // Only the nearest time is tried for the main reading.
-    const ChronoParseCandidate& time = *times.first();
-    const DatePlacement pairPlacement = joined(placement, placementIn(context, time));
+    const ChronoParseCandidate& time = eventTime(times, context.text);
+    DatePlacement pairPlacement = joined(placement, placementIn(context, time));
     if (pairPlacement.insideLinkOrIdentifier) continue;
     if (const std::optional<Instant> start = timeOnDate(candidate, time, calendar)) {
-      const int distancePenalty =
-          static_cast<int>((time.index - candidate.index - candidate.length) / pairDistanceUnit);
+      // A time beside a name under a date alone on its line, days ahead, is a
+      // ticket's departure ("Kings Cross 09:00"): chats and message lists show
+      // no days ahead.
+      if (placement.aloneOnLine && !placement.senderTimestamp && context.referenceDate &&
+          *start > *context.referenceDate + secondsPerDay) {
+        pairPlacement.senderTimestamp = false;
+      }
+      const int distancePenalty = static_cast<int>(pairGap(candidate, time, context.text) / pairDistanceUnit);
       readings.append({candidate.index, weigh(combinedReading(candidate, time, *start, combinedConfidence, calendar),
                                               combinedReadingScore - distancePenalty, pairPlacement)});
     }

@@ -16,6 +16,10 @@
 // arithmetic uses the given calendar, whose zone decides where days begin.
 namespace quorbel {
 
+// Whether the text stated the candidate's start day (a date or a weekday), or its time of day.
+bool hasCertainDate(const ChronoParseCandidate& candidate);
+bool hasCertainTime(const ChronoParseCandidate& candidate);
+
 // 0.8 with a stated date (else 0.55), plus 0.15 with a stated time and 0.05
 // with an end, at most 0.98.
 double chronoConfidence(const ChronoParseCandidate& candidate);

@@ -10,6 +10,7 @@
 #include "core/TextRules.h"
 #include "core/TimeZones.h"
 #include "core/TitleSelection.h"
+#include "core/TravelEnds.h"
 
 namespace quorbel {
 
@@ -54,6 +55,13 @@ EventDraft EventDraftMerger::merge(const OCRDocument& document, Instant referenc
 
   std::optional<DraftDate> date = resolveDate(candidates, calendar, {text, referenceDate});
   if (!date) date = detectedDraftDate(detected.dates);
+  if (date) {
+    if (const std::optional<Instant> end = arrivalEnd(*date, candidates, text, calendar).or_else([&] {
+          return checkOutEnd(*date, candidates, text, calendar);
+        })) {
+      date->end = *end;
+    }
+  }
   // A timed event with no stated end lasts as long as the text says it does.
   if (date && !date->allDay && date->end == date->start + defaultEventDuration) {
     if (const std::optional<Instant> duration = statedDuration(text)) date->end = date->start + *duration;

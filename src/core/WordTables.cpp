@@ -27,6 +27,27 @@ const QStringList& deadlinePhrases() {
   return phrases;
 }
 
+const QStringList& entryPhrases() {
+  static const QStringList phrases{"doors", "gates open", "entry from", "admission from", "seating from"};
+  return phrases;
+}
+
+const QStringList& arrivalWords() {
+  static const QStringList words{"arrive", "arrives", "arriving", "arrival", "arr", "lands", "landing"};
+  return words;
+}
+
+const QStringList& departureWords() {
+  static const QStringList words{"depart", "departs",    "departing", "departure",
+                                 "dep",    "departures", "outbound",  "outward"};
+  return words;
+}
+
+const QStringList& checkOutPhrases() {
+  static const QStringList phrases{"check-out", "check out", "checkout", "departure", "départ"};
+  return phrases;
+}
+
 const QStringList& titleLabels() {
   static const QStringList labels{
       "topic:",      "event:",   "subject:",          "what:",       "session:",          "title:",

@@ -19,6 +19,18 @@ const QStringList& messageStampPhrases();
 // Phrases before a deadline: "rsvp by", "register by", "closes".
 const QStringList& deadlinePhrases();
 
+// Phrases before the time people are let in, ahead of the event's own: "Doors 7 PM".
+const QStringList& entryPhrases();
+
+// Words that mark a journey's arrival: "Arrives 3:22 PM", "lands 9:05".
+const QStringList& arrivalWords();
+
+// Words that show a text is about a journey: "Depart 6:50 AM", "Departs:".
+const QStringList& departureWords();
+
+// Phrases that label a stay's last day: "Check-out:", "Departure:".
+const QStringList& checkOutPhrases();
+
 // Labels whose value is the event's title: "Topic:", "Event:", "What:".
 const QStringList& titleLabels();
 

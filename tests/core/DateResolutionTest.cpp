@@ -284,6 +284,44 @@ TEST_F(DateWeightingTest, SignalsTipTheBalance) {
   EXPECT_EQ(chosen(text, {at(text, u"3/20"_qs, coming, false), at(text, u"3/21"_qs, coming, false)}), u"(none)"_qs);
 }
 
+// A time beside a name stamps a message, unless it falls days ahead under a
+// date alone on its line: a ticket's departure ("Kings Cross 09:00").
+TEST_F(DateWeightingTest, ATimeBesideANameIsADepartureOnlyUnderAComingDateAlone) {
+  const struct {
+    const char* what;
+    QString dateLine;
+    Instant day;
+    bool pairWins;
+  } cases[] = {
+      {"today", u"Mar 24"_qs, berlin(2025, 3, 3), false},
+      {"weeks ahead", u"Mar 24"_qs, berlin(2025, 3, 24), true},
+      {"weeks ahead in a chat message", u"Review of the Mar 24 release"_qs, berlin(2025, 3, 24), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString text = c.dateLine + u"\nKings Cross 14:00\nAna Lopez Mar 20"_qs;
+    ChronoParseCandidate date = at(text, u"Mar 24"_qs, c.day, false);
+    ChronoParseCandidate time = at(text, u"14:00"_qs, berlin(2025, 3, 3, 14), true, false);
+    const std::optional<DraftDate> chosen =
+        resolveDate({date, time, at(text, u"Mar 20"_qs, berlin(2025, 3, 20), false)}, calendar, {text, reference});
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->matchedText == u"Mar 24 + 14:00"_qs, c.pairWins) << chosen->matchedText.toStdString();
+  }
+}
+
+// The words before a time on the line below its date take it no further
+// from the date: of two such pairs the earlier wins.
+TEST_F(DateWeightingTest, WordsBeforeATimeOnTheNextLineAreNoDistance) {
+  const QString text = u"Fri 21 March\nLondon Kings Cross 09:00\nSun 23 March\nLeeds 16:00\n"_qs;
+  const std::optional<DraftDate> chosen = resolveDate({at(text, u"Fri 21 March"_qs, berlin(2025, 3, 21), false),
+                                                       at(text, u"09:00"_qs, berlin(2025, 3, 3, 9), true, false),
+                                                       at(text, u"Sun 23 March"_qs, berlin(2025, 3, 23), false),
+                                                       at(text, u"16:00"_qs, berlin(2025, 3, 3, 16), true, false)},
+                                                      calendar, {text, reference});
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->matchedText, u"Fri 21 March + 09:00"_qs);
+}
+
 TEST_F(DateWeightingTest, APairOnLabelledLinesBeatsADateWithTimeOnAHeaderLine) {
   const QString text = u"Sent: Mar 1 9:00\nDate: Mar 20\nTime: 10:00 - 11:30"_qs;
   ChronoParseCandidate time = timeRange(text.indexOf(u"10:00"));

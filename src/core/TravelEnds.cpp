@@ -1,0 +1,160 @@
+#include "core/TravelEnds.h"
+
+#include "core/CityTimeZones.h"
+#include "core/DateResolution.h"
+#include "core/TextRules.h"
+#include "core/WordTables.h"
+
+namespace quorbel {
+
+namespace {
+
+constexpr Instant longestJourney = 36 * secondsPerHour;
+
+struct LineSpan {
+  qsizetype start = 0;
+  qsizetype end = 0;
+};
+
+LineSpan lineOf(const QString& text, qsizetype position) {
+  LineSpan line{position, position};
+  while (line.start > 0 && !isNewline(text.at(line.start - 1))) --line.start;
+  while (line.end < text.size() && !isNewline(text.at(line.end))) ++line.end;
+  return line;
+}
+
+bool liesIn(const ChronoParseCandidate& candidate, const QString& text) {
+  return candidate.index >= 0 && candidate.length >= 0 && candidate.index <= text.size() - candidate.length;
+}
+
+// Where the text that leads to the candidate on its line starts: after the
+// candidate before it on that line ("Departs 6:15 AM · Arrives 9:40 AM" leads
+// with " · Arrives "), else at the line's start.
+qsizetype leadStart(const ChronoParseCandidate& candidate, const QList<ChronoParseCandidate>& candidates,
+                    const QString& text, bool& followsAnotherTime) {
+  const LineSpan line = lineOf(text, candidate.index);
+  qsizetype from = line.start;
+  followsAnotherTime = false;
+  for (const ChronoParseCandidate& other : candidates) {
+    const qsizetype otherEnd = other.index + other.length;
+    if (&other == &candidate || !liesIn(other, text) || other.index < line.start || otherEnd > candidate.index) {
+      continue;
+    }
+    if (otherEnd > from) from = otherEnd;
+    followsAnotherTime = followsAnotherTime || hasCertainTime(other);
+  }
+  return from;
+}
+
+bool holdsWord(const QString& lowerText, const QStringList& words) {
+  for (const QStringList& run : letterAndNumberRuns(lowerText)) {
+    if (words.contains(run.join(QString()))) return true;
+  }
+  return false;
+}
+
+// The nearest non-empty line above the candidate's, as a label alone ("Arrive" over "Boston South
+// Station 10:40 AM" in a table), lower-cased and without its colon.
+QString labelLineAbove(const QString& text, qsizetype position) {
+  LineSpan line = lineOf(text, position);
+  while (line.start > 0) {
+    line = lineOf(text, line.start - 1);
+    const QString label = trimmedOf(lowercased(text.mid(line.start, line.end - line.start)), u" \t:");
+    if (!label.isEmpty()) return label;
+  }
+  return QString();
+}
+
+// "Arrives 9:40", not "please arrive by 7:45": a word of arrival not followed by a deadline's word.
+bool isArrival(const ChronoParseCandidate& candidate, const QList<ChronoParseCandidate>& candidates,
+               const QString& text) {
+  if (arrivalWords().contains(labelLineAbove(text, candidate.index))) return true;
+  bool followsAnotherTime = false;
+  const qsizetype from = leadStart(candidate, candidates, text, followsAnotherTime);
+  const QString lead = lowercased(text.mid(from, candidate.index - from));
+  if (followsAnotherTime && lead.contains(u'→')) return true;
+  const QList<QStringList> words = letterAndNumberRuns(lead);
+  for (qsizetype i = 0; i < words.size(); ++i) {
+    if (!arrivalWords().contains(words[i].join(QString()))) continue;
+    const QString next = i + 1 < words.size() ? words[i + 1].join(QString()) : QString();
+    return next != u"by"_qs && next != u"before"_qs;
+  }
+  return false;
+}
+
+std::optional<CalendarComponents> statedDay(const ChronoParseCandidate& candidate) {
+  const QMap<QString, qint64>& values = candidate.startComponents.values;
+  if (!candidate.startComponents.certain.contains(u"day"_qs)) return std::nullopt;
+  return CalendarComponents{
+      .year = values.value(u"year"_qs), .month = values.value(u"month"_qs, 1), .day = values.value(u"day"_qs, 1)};
+}
+
+CalendarComponents withTimeOf(CalendarComponents day, const ChronoParseCandidate& candidate) {
+  const QMap<QString, qint64>& values = candidate.startComponents.values;
+  day.hour = values.value(u"hour"_qs);
+  day.minute = values.value(u"minute"_qs);
+  day.second = 0;
+  day.millisecond = 0;
+  return day;
+}
+
+std::optional<Instant> arrivalOf(const ChronoParseCandidate& candidate, const QList<ChronoParseCandidate>& candidates,
+                                 const QString& text, Instant start, const DateCalendar& calendar) {
+  // The city is named from the end of the departure's time on: "09:00 → Edinburgh 13:21".
+  bool followsAnotherTime = false;
+  const qsizetype from = leadStart(candidate, candidates, text, followsAnotherTime);
+  const std::optional<QString> cityZone = timeZoneOfCityIn(text.mid(from, lineOf(text, from).end - from));
+  const DateCalendar arrivalCalendar = cityZone ? DateCalendar(*cityZone) : calendar;
+  const std::optional<CalendarComponents> day = statedDay(candidate);
+  const std::optional<CalendarComponents> startDay = calendar.components(start);
+  if (!day && !startDay) return std::nullopt;
+  std::optional<Instant> end = arrivalCalendar.instant(withTimeOf(day ? *day : *startDay, candidate));
+  // An overnight journey arrives the next day.
+  if (end && !day && *end <= start) end = arrivalCalendar.addingDays(*end, 1);
+  return end;
+}
+
+}  // namespace
+
+std::optional<Instant> arrivalEnd(const DraftDate& date, const QList<ChronoParseCandidate>& candidates,
+                                  const QString& text, const DateCalendar& calendar) {
+  // Only a text that speaks of a departure is a journey: "arrive 8:30 for warm-up" is no arrival.
+  if (date.allDay || !holdsWord(lowercased(text), departureWords())) return std::nullopt;
+  std::optional<Instant> earliest;
+  for (const ChronoParseCandidate& candidate : candidates) {
+    if (!liesIn(candidate, text) || !hasCertainTime(candidate) || !isArrival(candidate, candidates, text)) continue;
+    const std::optional<Instant> end = arrivalOf(candidate, candidates, text, date.start, calendar);
+    if (end && *end > date.start && *end - date.start <= longestJourney && (!earliest || *end < *earliest)) {
+      earliest = end;
+    }
+  }
+  return earliest;
+}
+
+std::optional<Instant> checkOutEnd(const DraftDate& date, const QList<ChronoParseCandidate>& candidates,
+                                   const QString& text, const DateCalendar& calendar) {
+  for (const ChronoParseCandidate& candidate : candidates) {
+    // A departure with its time is a journey's start, not a check-out.
+    if (!liesIn(candidate, text) || !hasCertainDate(candidate) || hasCertainTime(candidate)) continue;
+    const LineSpan line = lineOf(text, candidate.index);
+    if (!containsAnyOf(lowercased(text.mid(line.start, candidate.index - line.start)), checkOutPhrases())) continue;
+    const std::optional<CalendarComponents> day = statedDay(candidate);
+    if (!day) continue;
+    std::optional<Instant> end;
+    if (date.allDay) {
+      end = calendar.instant(*day).and_then([&](Instant checkOut) { return calendar.addingDays(checkOut, 1); });
+    } else {
+      // The check-out's own time, or a time after it on its line.
+      for (const ChronoParseCandidate& time : candidates) {
+        if (hasCertainTime(time) && time.index >= candidate.index && time.index < line.end) {
+          end = calendar.instant(withTimeOf(*day, time));
+          break;
+        }
+      }
+    }
+    if (end && *end > date.start) return end;
+  }
+  return std::nullopt;
+}
+
+}  // namespace quorbel

@@ -1,0 +1,119 @@
+#include "coordination/ExtractionEngine.h"
+#include "core/DateCalendar.h"
+
+#include <gtest/gtest.h>
+
+namespace quorbel {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Monday 9 March 2026, 09:00 in New York.
+constexpr Instant reference = 1773061200;
+
+// The real analysers, reading in New York time.
+class TravelAndStayEndsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { engine = new ExtractionEngine; }
+  static void TearDownTestSuite() { delete engine; }
+
+  static EventDraft draftOf(const QString& text) {
+    return engine->extract({TextSource{text}, reference, u"America/New_York"_qs, false})
+        .result()
+        .value_or(Extraction{})
+        .draft;
+  }
+
+  static Instant at(const char* zone, int month, int day, int hour = 0, int minute = 0) {
+    return *DateCalendar(QString::fromLatin1(zone))
+                .instant({.year = 2026, .month = month, .day = day, .hour = hour, .minute = minute});
+  }
+
+  static ExtractionEngine* engine;
+};
+
+ExtractionEngine* TravelAndStayEndsTest::engine = nullptr;
+
+constexpr const char* newYork = "America/New_York";
+
+TEST_F(TravelAndStayEndsTest, AJourneyEndsWithItsArrival) {
+  const struct {
+    const char* what;
+    QString text;
+    Instant start;
+    Instant end;
+  } cases[] = {
+      {"both on one line", u"Northeast Regional 171\nThursday, March 26, 2026\nDeparts 11:15 AM · Arrives 3:22 PM"_qs,
+       at(newYork, 3, 26, 11, 15), at(newYork, 3, 26, 15, 22)},
+      {"labelled lines with stations",
+       u"Departs: New York Penn Station  Wed, Apr 1, 2026  6:00 AM\n"
+       "Arrives: Boston South Station   Wed, Apr 1, 2026  9:45 AM\n"_qs,
+       at(newYork, 4, 1, 6), at(newYork, 4, 1, 9, 45)},
+      {"in the zone of the city it names",
+       u"Friday, April 10, 2026\nDepart: 7:05 AM  Newark\nArrive: 9:18 AM  Denver, CO\n"_qs, at(newYork, 4, 10, 7, 5),
+       at("America/Denver", 4, 10, 9, 18)},
+      {"labels above their values",
+       u"Date\n\nThursday, April 2, 2026\n\nDepart\n\nNew York Penn 7:00 AM\n\nArrive\n\n"
+       "Boston South Station 10:40 AM\n"_qs,
+       at(newYork, 4, 2, 7), at(newYork, 4, 2, 10, 40)},
+      {"overnight", u"Flight BA 212, Fri 3 Apr 2026\nDeparts 6:45 PM Boston\nLands 6:55 AM London\n"_qs,
+       at(newYork, 4, 3, 18, 45), at("Europe/London", 4, 4, 6, 55)},
+      {"arrow after the departure's time, return journey aside",
+       u"Friday 3 April 2026\nLondon Kings Cross 09:00 → Edinburgh 13:21\n\nReturn\nSunday 5 April 2026\n"
+       "Edinburgh 16:00 → London Kings Cross 20:24\nPlease arrive 15 minutes before departure."_qs,
+       at(newYork, 4, 3, 9), at(newYork, 4, 3, 13, 21)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const EventDraft draft = draftOf(c.text);
+    EXPECT_EQ(draft.start, c.start);
+    EXPECT_EQ(draft.end, c.end);
+    EXPECT_FALSE(draft.allDay);
+  }
+}
+
+// Telling people when to come is no journey's arrival.
+TEST_F(TravelAndStayEndsTest, ArrivingEarlyIsNoEnd) {
+  const struct {
+    const char* what;
+    QString text;
+  } cases[] = {
+      {"arrive by", u"Annual physical\nMonday, April 6, 2026 at 8:00 AM (arrive by 7:45 AM)"_qs},
+      {"no departure in the text", u"Game Sat 3/14, 9:00 AM vs. Wellesley (arrive 8:30 for warm-up, lands at 10)"_qs},
+      {"arrive before departure", u"Tour departs Sat 3/14, 9:00 AM. Please arrive before 8:30."_qs},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const EventDraft draft = draftOf(c.text);
+    ASSERT_TRUE(draft.start);
+    EXPECT_EQ(draft.end, *draft.start + defaultEventDuration);
+  }
+}
+
+TEST_F(TravelAndStayEndsTest, AStayEndsWithItsCheckOut) {
+  const struct {
+    const char* what;
+    QString text;
+    Instant start;
+    Instant end;
+    bool allDay;
+  } cases[] = {
+      {"whole days to the end of the check-out day",
+       u"Harborview Hotel\nCheck-in: Thursday, April 9, 2026\nCheck-out: Sunday, April 12, 2026\n"_qs,
+       at(newYork, 4, 9), at(newYork, 4, 13), true},
+      {"arrival and departure days", u"Arrival: Thursday, April 16, 2026\nDeparture: Sunday, April 19, 2026\n"_qs,
+       at(newYork, 4, 16), at(newYork, 4, 20), true},
+      {"timed stay", u"Check-in: Fri, Mar 20, 2026 (from 3:00 PM)\nCheck-out: Sun, Mar 22, 2026 (until 11:00 AM)\n"_qs,
+       at(newYork, 3, 20, 15), at(newYork, 3, 22, 11), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const EventDraft draft = draftOf(c.text);
+    EXPECT_EQ(draft.start, c.start);
+    EXPECT_EQ(draft.end, c.end);
+    EXPECT_EQ(draft.allDay, c.allDay);
+  }
+}
+
+}  // namespace
+}  // namespace quorbel
