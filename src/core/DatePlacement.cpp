@@ -8,6 +8,9 @@ namespace quorbel {
 
 namespace {
 
+// "Event date", "Doors open": the longest date labels.
+constexpr qsizetype maximumLabelWords = 2;
+
 struct LineSpan {
   qsizetype start = 0;
   qsizetype end = 0;
@@ -115,10 +118,12 @@ DatePlacement placementOf(const ChronoParseCandidate& candidate, const QString& 
   DatePlacement placement;
   placement.labelledLine = startsWithLabel(withoutQuoteMarkers(lowerLine), dateLabels());
   placement.metadataLine = isMetadataLine(text, line, lowerLine);
-  placement.senderTimestamp = isSenderTimestamp(rest, candidate.matchedText);
+  // "Time  8:20 AM" in a table is a label, not a sender.
+  placement.senderTimestamp = !placement.labelledLine && isSenderTimestamp(rest, candidate.matchedText);
   placement.deadlineLine = containsAnyOf(lowercased(before), deadlinePhrases());
   placement.insideLinkOrIdentifier = isInsideLinkOrIdentifier(text, start, end, line);
-  placement.aloneOnLine = letterAndNumberRuns(rest).isEmpty();
+  const qsizetype wordsBeside = letterAndNumberRuns(rest).size();
+  placement.aloneOnLine = wordsBeside == 0 || (placement.labelledLine && wordsBeside <= maximumLabelWords);
   return placement;
 }
 

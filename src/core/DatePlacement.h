@@ -14,7 +14,7 @@ struct DatePlacement {
   bool senderTimestamp = false;         // "Ana Lopez  10:42 AM"
   bool deadlineLine = false;            // "Please RSVP by ...", "Registration closes ..."
   bool insideLinkOrIdentifier = false;  // "%7d" in a link, an order number
-  bool aloneOnLine = false;             // nothing else on its line: "Friday 3 April 2026"
+  bool aloneOnLine = false;             // nothing but a label beside it: "Friday 3 April 2026"
 
   bool operator==(const DatePlacement&) const = default;
 };

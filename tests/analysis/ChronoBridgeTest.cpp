@@ -220,6 +220,18 @@ TEST_F(ChronoBridgeTest, TextWithoutDatesGivesNothing) {
   EXPECT_EQ(bridge().lastError(), std::nullopt);
 }
 
+// Days not yet chosen, months without a day and lengths place no event.
+TEST_F(ChronoBridgeTest, UnchosenDaysMonthsAloneAndLengthsAreNoDates) {
+  for (const char* text : {"We're picking a weekend in June", "any Tuesday works for me", "Conference pass (2 days)",
+                           "The March 2026 issue", "one Saturday in spring"}) {
+    EXPECT_TRUE(parse(QString::fromUtf8(text)).isEmpty()) << text;
+  }
+  // A chosen day still is one.
+  for (const char* text : {"See you this weekend", "on Tuesday", "June 12"}) {
+    EXPECT_EQ(parse(QString::fromUtf8(text)).size(), 1) << text;
+  }
+}
+
 TEST_F(ChronoBridgeTest, CompactUnitTokensAreNoSpansOfTime) {
   // Room and building codes, and random bytes read as text, are full of them.
   for (const char* text : {"Meet in room 7H", "building 2D, east entrance", "Hall 3W and 12 m away", "at 14h"})
