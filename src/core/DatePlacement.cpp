@@ -118,8 +118,10 @@ DatePlacement placementOf(const ChronoParseCandidate& candidate, const QString& 
   DatePlacement placement;
   placement.labelledLine = startsWithLabel(withoutQuoteMarkers(lowerLine), dateLabels());
   placement.metadataLine = isMetadataLine(text, line, lowerLine);
-  // "Time  8:20 AM" in a table is a label, not a sender.
-  placement.senderTimestamp = !placement.labelledLine && isSenderTimestamp(rest, candidate.matchedText);
+  // "Time  8:20 AM" in a table is a label, not a sender; the stamp ends its
+  // line ("Departs 6:45 PM Boston" is a ticket's).
+  placement.senderTimestamp = !placement.labelledLine && letterAndNumberRuns(text.mid(end, line.end - end)).isEmpty() &&
+                              isSenderTimestamp(rest, candidate.matchedText);
   placement.deadlineLine = containsAnyOf(lowercased(before), deadlinePhrases());
   placement.insideLinkOrIdentifier = isInsideLinkOrIdentifier(text, start, end, line);
   const qsizetype wordsBeside = letterAndNumberRuns(rest).size();
