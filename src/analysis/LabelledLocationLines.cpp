@@ -1,8 +1,8 @@
 #include "analysis/LabelledLocationLines.h"
 
 #include "analysis/LocationValueLength.h"
-#include "analysis/OnlineMeetingPlace.h"
 #include "core/IcuRegex.h"
+#include "core/OnlineMeetingPlace.h"
 #include "core/TextRules.h"
 #include "core/UnicodeProperties.h"
 
@@ -67,7 +67,8 @@ QString droppingPrefix(const QString& rest, QStringView prefix) {
   return trimmed(rest.mid(prefix.size()));
 }
 
-// "Location: Main Hall", or a label alone on its line with the value on the next.
+// "Location: Main Hall", or a label alone on its line, with or without its
+// colon, and the value on the next: "Meeting point" over "Long Wharf North".
 std::optional<LocationExtraction> fromLabelledColonLine(const QStringList& lines, qsizetype index, qsizetype colon) {
   const QString& line = lines[index];
   const QString label = lowercased(trimmed(line.left(colon)));
@@ -99,7 +100,8 @@ std::optional<LocationExtraction> fromLabelWordLine(const QString& line) {
 std::optional<LocationExtraction> labelledLocation(const QStringList& lines) {
   for (qsizetype i = 0; i < lines.size(); ++i) {
     // A line with a colon is read as "label: value" only.
-    const qsizetype colon = lines[i].indexOf(u':');
+    qsizetype colon = lines[i].indexOf(u':');
+    if (colon < 0 && locationLabels.contains(lowercased(lines[i]))) colon = lines[i].size();
     auto found = colon >= 0 ? fromLabelledColonLine(lines, i, colon) : fromLabelWordLine(lines[i]);
     if (found) return found;
   }

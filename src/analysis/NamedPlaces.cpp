@@ -1,7 +1,7 @@
 #include "analysis/NamedPlaces.h"
 
-#include "analysis/OnlineMeetingPlace.h"
 #include "core/IcuRegex.h"
+#include "core/OnlineMeetingPlace.h"
 #include "core/TextRules.h"
 
 namespace quorbel {

@@ -1,10 +1,14 @@
 #include "analysis/PlaceAfterAt.h"
 
 #include "analysis/LocationValueLength.h"
-#include "analysis/OnlineMeetingPlace.h"
 #include "analysis/VenueWithAddress.h"
 #include "core/IcuRegex.h"
+#include "core/OnlineMeetingPlace.h"
 #include "core/TextRules.h"
+#include "core/UnicodeProperties.h"
+#include "core/WordTables.h"
+
+#include <algorithm>
 
 namespace quorbel {
 
@@ -87,11 +91,26 @@ namespace {
 
 constexpr qsizetype maximumDateLineWords = 8;
 
-// "Hynes Convention Center, Boston", "Boardroom, 12th floor": a name and where it is.
+bool opensWithBoilerplate(const QString& text) {
+  const QString lower = lowercased(text);
+  return std::ranges::any_of(boilerplateLineStarts(), [&](const QString& start) { return lower.startsWith(start); });
+}
+
+// "Hynes Convention Center, Boston", "Boardroom, 12th floor", "Hyde Square,
+// Centre Street, Jamaica Plain": a name and where it is. A greeting ("Hi
+// Jordan, your appointment") is no name.
 bool isNamedPlaceWithWhere(const QString& text) {
-  static const IcuRegex place = *IcuRegex::compile(QStringLiteral(R"(^\p{Lu}[^,:;!?]{1,50},\s*[^,:;!?]{2,40}$)"));
+  static const IcuRegex place =
+      *IcuRegex::compile(QStringLiteral(R"(^\p{Lu}[^,:;!?]{1,50}(?:,\s*[^,:;!?]{2,40}){1,3}$)"));
   return place.contains(text) && isVenueName(text.section(u',', 0, 0)) && !text.endsWith(u'.') &&
-         !dayOrTimeWords().contains(text) && !namesOnlyAnOnlineMeeting(text);
+         !dayOrTimeWords().contains(text) && !namesOnlyAnOnlineMeeting(text) && !opensWithBoilerplate(text);
+}
+
+// The words of a line that are not figures: "Sunday, March 29 · 1:00 PM – 4:00 PM" has four.
+qsizetype wordCount(const QString& line) {
+  return std::ranges::count_if(letterAndNumberRuns(line), [](const QStringList& run) {
+    return std::ranges::any_of(run, [](const QString& character) { return !isNumber(character.toUcs4().value(0)); });
+  });
 }
 
 }  // namespace
@@ -106,8 +125,7 @@ std::optional<LocationExtraction> placeBesideDate(const QStringList& lines) {
         return LocationExtraction{segment, FieldSource::heuristic(QStringLiteral("place beside date"), segment)};
       }
     }
-    if (i + 1 < lines.size() && letterAndNumberRuns(lines[i]).size() <= maximumDateLineWords &&
-        isNamedPlaceWithWhere(lines[i + 1])) {
+    if (i + 1 < lines.size() && wordCount(lines[i]) <= maximumDateLineWords && isNamedPlaceWithWhere(lines[i + 1])) {
       return LocationExtraction{lines[i + 1], FieldSource::heuristic(QStringLiteral("place below date"), lines[i + 1])};
     }
   }

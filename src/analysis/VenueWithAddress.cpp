@@ -30,11 +30,23 @@ namespace {
 // The separators between a venue's name and its street: "The Langham, 250...", "Hub · 50 Milk St".
 constexpr QStringView separators = u" \t,\u00b7|\u2013\u2014-";
 
+// From the street to the end of its sentence, or to a bracket it did not
+// open: "(22 Maple Ave)".
 QString sentenceFrom(const QString& line, qsizetype start) {
   static const IcuRegex sentenceEnd = *IcuRegex::compile(QStringLiteral(R"([.!?;](?:\s|$))"));
-  const QString rest = line.mid(start);
-  const std::optional<RegexMatch> end = sentenceEnd.firstMatch(rest);
-  return trimmed(end ? rest.left(end->start) : rest);
+  QString rest = line.mid(start);
+  if (const std::optional<RegexMatch> end = sentenceEnd.firstMatch(rest)) rest.truncate(end->start);
+  const qsizetype closing = rest.indexOf(u')');
+  if (closing >= 0 && !rest.left(closing).contains(u'(')) rest.truncate(closing);
+  return trimmed(rest);
+}
+
+// What may stand before a street that is the event's place: nothing, "at",
+// "@", the end of a sentence, an opening bracket, or "address (is)".
+bool mayLeadToTheEventsStreet(const QString& before) {
+  static const IcuRegex lead =
+      *IcuRegex::compile(QStringLiteral(R"((?i)(?:^|\bat|@|[.!?(]|\baddress(?:\s+is|\s+still(?:\s+is)?)?)$)"));
+  return lead.contains(before);
 }
 
 }  // namespace
@@ -64,7 +76,7 @@ std::optional<LocationExtraction> streetAddress(const QStringList& lines) {
     if (!street) continue;
     const QString before = trimmedOf(line.left(street->start), separators);
     // "...with Dr. Okafor on 03/18 at 75 Francis St, Boston. Reply Y to confirm."
-    if (!before.isEmpty() && !before.endsWith(QStringLiteral(" at")) && !before.endsWith(u'@')) continue;
+    if (!mayLeadToTheEventsStreet(before)) continue;
     const QString value = sentenceFrom(line, street->start);
     if (hasLocationValueLength(value)) {
       return LocationExtraction{value, FieldSource::heuristic(QStringLiteral("street"), value)};

@@ -2,6 +2,7 @@
 
 #include "core/EventLinkSelection.h"
 #include "core/IcuRegex.h"
+#include "core/OnlineMeetingPlace.h"
 #include "email/CalendarTimeZone.h"
 
 #include <libical/ical.h>
@@ -24,6 +25,16 @@ constexpr const char* meetingLinkProperties[] = {"X-MICROSOFT-SKYPETEAMSMEETINGU
                                                  "CONFERENCE"};
 
 QString textOf(const char* value) { return QString::fromUtf8(value).trimmed(); }
+
+// "Room 4; Microsoft Teams Meeting": the rooms stay, a meeting service is no place.
+QString withoutMeetingServices(const QString& location) {
+  QStringList places;
+  for (const QString& part : location.split(u';')) {
+    const QString place = part.trimmed();
+    if (!place.isEmpty() && !namesOnlyAnOnlineMeeting(place)) places.append(place);
+  }
+  return places.join(u"; ");
+}
 
 std::optional<QString> nonEmpty(const QString& text) {
   if (text.isEmpty()) return std::nullopt;
@@ -141,7 +152,7 @@ std::optional<StatedEvent> readCalendarPart(const QByteArray& icalendarText) {
   const QString location = textOf(icalcomponent_get_location(event));
   const std::optional<EventLink> locationLink = statedWebLink(location);
   // A meeting address written as the location is the link, not a place.
-  if (!locationLink) stated.location = nonEmpty(location);
+  if (!locationLink) stated.location = nonEmpty(withoutMeetingServices(location));
   stated.url = meetingLink(event, stated.description);
   if (!stated.url && locationLink) stated.url = locationLink;
   if (!stated.url) {

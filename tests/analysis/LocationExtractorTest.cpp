@@ -87,6 +87,11 @@ TEST_F(LocationExtractorTest, LabelledLines) {
       {"Location - Main Hall", "- Main Hall", "location"},
       {"Venue the town hall", "the town hall", "venue"},
       {"Roomba 5000 demo", nullptr, nullptr},
+      // A label alone on its line, without its colon, over the value.
+      {"Location\nFenway room, 5th floor\nhttps://maps.example.com/?q=fenway", "Fenway room, 5th floor", "location"},
+      {"Meeting point\nKayak dock, 66 Long Wharf\nBoston, MA 02110", "Kayak dock, 66 Long Wharf, Boston, MA 02110",
+       "meeting point"},
+      {"Location:\nThis is a Google Meet web conference.\nhttps://meet.google.com/abc", nullptr, nullptr},
   };
   for (const LabelCase& c : cases) {
     SCOPED_TRACE(c.text);
@@ -206,6 +211,14 @@ TEST_F(LocationExtractorTest, VenueNamesWithTheirStreet) {
       {"Bring 2 chairs, 3 Main Street needs them", nullptr},
       {"Parking is free, 40 Oak Road", nullptr},
       {"Meet at 40 Oak Road", "40 Oak Road"},
+      // A street that opens a sentence, follows "address is" or stands in brackets.
+      {"Cleaning on Tue 3/17 with Dr. Patel. 44 Elm St, Suite 2, Arlington. Reply C to confirm.",
+       "44 Elm St, Suite 2, Arlington"},
+      {"Our address is 830 Harrison Ave, Suite 2400. Thanks, bye.", "830 Harrison Ave, Suite 2400"},
+      {"Thursday between 10 and 12? Address still 28 Linden Ave, Somerville?", "28 Linden Ave, Somerville"},
+      {"grab him at ours around 5 (22 Maple Ave). Let me know!", "22 Maple Ave"},
+      {"Gala Friday\nThe Langham, 250 Franklin St (enter on Avery St)",
+       "The Langham, 250 Franklin St (enter on Avery St)"},
   };
   for (const auto& [text, value] : cases) {
     SCOPED_TRACE(text);
@@ -230,6 +243,12 @@ TEST_F(LocationExtractorTest, PlaceNamedBesideTheDate) {
       {"Friday 3pm\nNote: bring snacks, please", nullptr},
       {"Friday 3pm\nSaturday, March 14", nullptr},
       {"Friday 3pm\nThank you, Ms. Alvarez", nullptr},
+      {"Yesterday 4:05 PM\nHi Jordan, your appointment", nullptr},
+      // Several parts after the name; the figures of a date line are no words.
+      {"Sunday, April 26 from 12:00 to 18:00\nHyde Square, Centre Street, Jamaica Plain",
+       "Hyde Square, Centre Street, Jamaica Plain"},
+      {"Sunday, March 29 \u00b7 1:00 PM \u2013 4:00 PM\nUnion Square Plaza, Somerville",
+       "Union Square Plaza, Somerville"},
       // Below a long line that merely mentions a day: not the place.
       {"We will talk about the budget and the plan on Friday and then go home early\nAlice, Bob", nullptr},
   };

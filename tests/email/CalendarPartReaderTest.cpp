@@ -116,6 +116,21 @@ TEST(CalendarPartReaderTest, FindsTheMeetingLinkAndTheCancellation) {
   EXPECT_EQ(page->url, QUrl(u"https://events.example.org/42"_s));
 }
 
+TEST(CalendarPartReaderTest, AMeetingServiceIsNoPlaceButTheRoomBesideItStays) {
+  const std::pair<const char*, std::optional<QString>> cases[] = {
+      {"Microsoft Teams Meeting", std::nullopt},
+      {"Harbor Room\\; Microsoft Teams Meeting", u"Harbor Room"_s},
+      {"Microsoft Teams Meeting\\;Room 4.12\\;", u"Room 4.12"_s},
+      {"Building 4\\; Room 210", u"Building 4; Room 210"_s},
+  };
+  for (const auto& [location, expected] : cases) {
+    const auto event =
+        readCalendarPart(calendar(QByteArray("BEGIN:VEVENT\nSUMMARY:Sync\nLOCATION:") + location + "\nEND:VEVENT\n"));
+    ASSERT_TRUE(event) << location;
+    EXPECT_EQ(event->location, expected) << location;
+  }
+}
+
 TEST(CalendarPartReaderTest, PrefersTheSeriesOverItsExceptions) {
   const auto event = readCalendarPart(
       calendar("BEGIN:VEVENT\nSUMMARY:Moved one\nRECURRENCE-ID:20260319T150000Z\nDTSTART:20260320T150000Z\nEND:VEVENT\n"
