@@ -13,6 +13,8 @@ namespace quorbel {
 namespace {
 
 const QStringList locationLabels{"location", "where", "venue", "room", "building", "address", "meeting point"};
+// Alone on a line, "Room" heads a room's kind in a booking ("King, harbor view"), not a place.
+const QStringList placeLabelsAlone{"location", "where", "venue", "address", "meeting point"};
 
 const QStringList addressWords{"street",   "st.",       "st ",     "avenue",  "ave",       "road",
                                "rd.",      "boulevard", "blvd",    "drive",   "dr.",       "parkway",
@@ -101,7 +103,7 @@ std::optional<LocationExtraction> labelledLocation(const QStringList& lines) {
   for (qsizetype i = 0; i < lines.size(); ++i) {
     // A line with a colon is read as "label: value" only.
     qsizetype colon = lines[i].indexOf(u':');
-    if (colon < 0 && locationLabels.contains(lowercased(lines[i]))) colon = lines[i].size();
+    if (colon < 0 && placeLabelsAlone.contains(lowercased(lines[i]))) colon = lines[i].size();
     auto found = colon >= 0 ? fromLabelledColonLine(lines, i, colon) : fromLabelWordLine(lines[i]);
     if (found) return found;
   }

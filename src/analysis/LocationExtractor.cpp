@@ -1,5 +1,6 @@
 #include "analysis/LocationExtractor.h"
 
+#include "analysis/DeparturePlace.h"
 #include "analysis/InlineRoomCodes.h"
 #include "analysis/LabelledLocationLines.h"
 #include "analysis/NamedPlaces.h"
@@ -14,6 +15,7 @@ std::optional<LocationExtraction> LocationExtractor::extractLocation(const QStri
   // A labelled line says where the event is; an address may be anyone's.
   const QStringList lines = nonEmptyTrimmedLines(text);
   if (auto labelled = labelledLocation(lines)) return labelled;
+  if (auto departure = departurePlace(lines)) return departure;
   if (auto venue = venueWithAddress(lines)) return venue;
   if (!addresses.isEmpty() && !addresses.first().isEmpty()) {
     return LocationExtraction{addresses.first(), FieldSource::dataDetector(addresses.first())};

@@ -1,5 +1,6 @@
 #include "analysis/PlaceAfterAt.h"
 
+#include "analysis/DayOrTimeWords.h"
 #include "analysis/LocationValueLength.h"
 #include "analysis/VenueWithAddress.h"
 #include "core/IcuRegex.h"
@@ -19,12 +20,6 @@ namespace {
 const IcuRegex& placeAfterAtPattern() {
   static const IcuRegex pattern = *IcuRegex::compile(QStringLiteral(
       R"((?:\b[Aa]t|@)\s+(?:the\s+)?(\p{Lu}[\p{L}\p{N}'’\&.-]*(?:\s+(?:of|the|de|du|la|&|and|on|\p{Lu}[\p{L}\p{N}'’\&.-]*|\d+[\p{L}]*))*))"));
-  return pattern;
-}
-
-const IcuRegex& dayOrTimeWords() {
-  static const IcuRegex pattern = *IcuRegex::compile(QStringLiteral(
-      R"((?i)\b(today|tonight|tomorrow|noon|midnight|morning|afternoon|evening|(mon|tues|wednes|thurs|fri|satur|sun)day|mon|tue|tues|wed|thu|thurs|fri|sat|sun)\b|\b(jan|feb|mar|apr|may|jun|jul|aug|sep|oct|nov|dec)[a-z]*\.?\s+\d|\b\d{1,2}(:\d{2})?\s*(am|pm|a\.m\.|p\.m\.)|\b\d{1,2}:\d{2}\b)"));
   return pattern;
 }
 

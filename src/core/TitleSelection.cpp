@@ -243,23 +243,23 @@ bool isMemberList(const QString& lower) {
   return names.size() >= 3 && trimmed(names.last()) == u"you";
 }
 
-// "Museum of Fine Arts Visit Exhibitions Events Members": a site's menu bar.
+// "Museum of Fine Arts Visit Exhibitions Events Members": a site's menu bar,
+// mostly navigation words after the site's name.
 bool isNavigationBar(const QString& lower) {
   constexpr qsizetype minimumNavigationWords = 3;
   const QList<QStringList> runs = letterAndNumberRuns(lower);
   QStringList words;
   for (const QStringList& run : runs) words.append(run.join(QString()));
   qsizetype navigation = 0;
+  qsizetype firstNavigationWord = -1;
   for (qsizetype i = 0; i < words.size(); ++i) {
     const QString pair = i + 1 < words.size() ? words[i] + u' ' + words[i + 1] : QString();
-    if (siteNavigationWords().contains(pair)) {
-      navigation += 2;
-      ++i;
-    } else if (siteNavigationWords().contains(words[i])) {
-      ++navigation;
-    }
+    const qsizetype found = siteNavigationWords().contains(pair) ? 2 : siteNavigationWords().contains(words[i]) ? 1 : 0;
+    if (found > 0 && firstNavigationWord < 0) firstNavigationWord = i;
+    navigation += found;
+    i += found > 1 ? 1 : 0;
   }
-  return navigation >= minimumNavigationWords && navigation * 2 >= words.size();
+  return navigation >= minimumNavigationWords && navigation * 2 >= words.size() - firstNavigationWord;
 }
 
 // "Inbox 24", "12 members", "# general": a window's own labels.

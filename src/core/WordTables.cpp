@@ -347,7 +347,7 @@ const QStringList& siteNavigationWords() {
                                  "blog",        "shop",   "donate",  "visit",   "members",  "membership", "tickets",
                                  "concerts",    "sports", "arts",    "theater", "theatre",  "family",     "exhibitions",
                                  "collections", "help",   "faq",     "login",   "sign in",  "log in",     "sign up",
-                                 "register",    "search", "menu",    "account", "support"};
+                                 "register",    "search", "menu",    "account", "support",  "services"};
   return words;
 }
 

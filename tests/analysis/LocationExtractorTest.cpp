@@ -266,6 +266,28 @@ TEST_F(LocationExtractorTest, PhrasesEndingInAKindOfPlace) {
   expectPlaces(cases);
 }
 
+TEST_F(LocationExtractorTest, AJourneysPlaceIsWhereItDeparts) {
+  tagger.tokens = {place(u"Boston"_qs)};
+  const std::pair<const char*, const char*> cases[] = {
+      {"Friday, April 10\nDepart: 7:05 AM  Newark, NJ, US (EWR)\nArrive: 9:18 AM  Denver, CO, US (DEN)",
+       "Newark, NJ, US (EWR)"},
+      {"Departs: New York - Penn Station  Wed, Apr 1, 2026  6:00 AM\nArrives: Boston - South Station",
+       "New York - Penn Station"},
+      {"Depart\n\nNew York Penn Station 7:00 AM\nArrive\nBoston South Station 10:40 AM", "New York Penn Station"},
+      {"My flight to Boston\ndeparts Newark 7:15 AM", "Newark"},
+      {"Friday 3 April\nLondon Kings Cross 09:00 \u2192 Edinburgh 13:21", "London Kings Cross"},
+      {"Boston - South Station (BOS) \u2192 New York - Penn Station (NYP)\nThursday, March 26",
+       "Boston - South Station (BOS)"},
+      {"Saturday 28 March\n08:01  London St Pancras\n11:20  Paris Gare du Nord", "London St Pancras"},
+      {"Flight Depart Arrive\nBA 212 Fri 3 Apr 18:45\nBoston Logan (BOS) Terminal E", "Boston Logan (BOS)"},
+      // A zone in brackets is no airport, an arrow between days no journey, a departure time no place.
+      {"Flight review call 3pm (EDT)", "Boston"},
+      {"Standup moves Tuesday \u2192 Thursday", "Boston"},
+      {"Departure: Sunday, April 19, 2026", "Boston"},
+  };
+  expectPlaces(cases);
+}
+
 TEST_F(LocationExtractorTest, OnlineMeetingServicesAndOrganisationsAreNoPlace) {
   tagger.tokens = {place(u"Microsoft Teams"_qs), place(u"Google Meet"_qs), organization(u"Northwind"_qs),
                    place(u"Lisbon"_qs)};

@@ -125,6 +125,7 @@ TEST(TitleSelectionTest, BoilerplateAndApplicationChromeAreNeverTitles) {
       {"Ana, Ben, Lena, You\nBear Mountain hike", "Bear Mountain hike"},
       {"Museum of Science Visit Exhibitions Events Members\nFeathered Dinosaurs", "Feathered Dinosaurs"},
       {"Tickets Concerts Sports Arts Sign In\nSpring Tour", "Spring Tour"},
+      {"Cambridge Public Library Events Books Services About\nLibrary Open Day", "Library Open Day"},
       // Notices that name only their kind, alone or with a date; with more they stay.
       {"Appointment reminder - 17/03/2026\nHygienist visit", "Hygienist visit"},
       {"Upcoming appointment reminder\nYou have an upcoming appointment.\nAnnual physical", "Annual physical"},
