@@ -47,10 +47,13 @@ std::optional<QString> placeBetweenDaysAndTimes(const QString& text) {
 
 std::optional<LocationExtraction> labelledDeparture(const QStringList& lines) {
   static const IcuRegex label = *IcuRegex::compile(QStringLiteral(R"((?i)^depart(?:s|ure|ing)?\b\s*:?\s*)"));
+  static const IcuRegex arrival = *IcuRegex::compile(QStringLiteral(R"((?i)\barriv)"));
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const std::optional<RegexMatch> match = label.firstMatch(lines[i]);
     if (!match) continue;
+    // "Departs 11:15 AM · Arrives 3:22 PM": the arrival is another place.
     QString value = lines[i].mid(match->length);
+    if (const std::optional<RegexMatch> arrives = arrival.firstMatch(value)) value.truncate(arrives->start);
     if (trimmed(value).isEmpty() && i + 1 < lines.size()) value = lines[i + 1];
     if (const std::optional<QString> place = placeBetweenDaysAndTimes(value)) {
       return departure(*place, QStringLiteral("departure"));

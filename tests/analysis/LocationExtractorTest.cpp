@@ -284,6 +284,7 @@ TEST_F(LocationExtractorTest, AJourneysPlaceIsWhereItDeparts) {
       {"Flight review call 3pm (EDT)", "Boston"},
       {"Standup moves Tuesday \u2192 Thursday", "Boston"},
       {"Departure: Sunday, April 19, 2026", "Boston"},
+      {"Departs 11:15 AM \u00b7 Arrives 3:22 PM", "Boston"},
   };
   expectPlaces(cases);
 }
