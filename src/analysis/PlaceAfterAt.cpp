@@ -52,7 +52,21 @@ const IcuRegex& placeKindPhrase() {
   return pattern;
 }
 
+// "same room (Orion, 3rd floor)", "Back office, 2nd floor.": a short name
+// with the floor it is on, in brackets, after "in" or "at" or opening a sentence.
+const IcuRegex& nameWithFloor() {
+  static const IcuRegex pattern = *IcuRegex::compile(QStringLiteral(
+      R"((?:^|\(|[.!?]\s+|\b(?:in|at)\s+(?:the\s+)?)(\p{Lu}[\p{L}'’\-]*(?:\s+[\p{L}'’\-]+){0,2},\s*\d{1,2}(?:st|nd|rd|th)\s+floor)\b)"));
+  return pattern;
+}
+
 std::optional<LocationExtraction> placeOfKind(const QStringList& lines) {
+  for (const QString& line : lines) {
+    if (const std::optional<RegexMatch> floor = nameWithFloor().firstMatch(line)) {
+      const QString place = floor->groups.value(1);
+      return LocationExtraction{place, FieldSource::heuristic(QStringLiteral("place with floor"), place)};
+    }
+  }
   for (const QString& line : lines) {
     const std::optional<RegexMatch> match = placeKindPhrase().firstMatch(line);
     if (!match) continue;

@@ -262,6 +262,11 @@ TEST_F(LocationExtractorTest, PhrasesEndingInAKindOfPlace) {
       {"Ms. Romero (Grade 3), Room 114", "Room 114"},
       {"Let us meet in person", nullptr},
       {"Picnic in the park", nullptr},
+      // A name with its floor.
+      {"sprint demo moves to 1:30pm, same room (Orion, 3rd floor)", "Orion, 3rd floor"},
+      {"Can you come in at 9 tomorrow? Back office, 2nd floor.", "Back office, 2nd floor"},
+      {"Wednesday at 11 in Pierce Hall, 3rd floor", "Pierce Hall, 3rd floor"},
+      {"Parking is on the 2nd floor", nullptr},
   };
   expectPlaces(cases);
 }
