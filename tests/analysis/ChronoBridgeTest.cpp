@@ -251,7 +251,9 @@ TEST_F(ChronoBridgeTest, CompactUnitTokensAreNoSpansOfTime) {
     const QList<ChronoParseCandidate> candidates = parse(QString::fromUtf8(span.text));
     ASSERT_EQ(candidates.size(), 1) << span.text;
     EXPECT_EQ(candidates[0].matchedText, QString::fromUtf8(span.matched));
-    if (span.start) EXPECT_EQ(candidates[0].startDate, *span.start) << span.text;
+    if (span.start) {
+      EXPECT_EQ(candidates[0].startDate, *span.start) << span.text;
+    }
   }
 }
 
