@@ -10,6 +10,7 @@ Run it from anywhere: python3 tests/quality/emails/make_r4_emails.py
 """
 
 from make_emails import b64, qp, word_b, word_q, write
+from make_m_emails import EASTERN_VTIMEZONE
 
 MESSAGES = []
 
@@ -132,21 +133,7 @@ ________________________________________________________________________________
 METHOD:REQUEST
 PRODID:Microsoft Exchange Server 2010
 VERSION:2.0
-BEGIN:VTIMEZONE
-TZID:Eastern Standard Time
-BEGIN:STANDARD
-DTSTART:16010101T020000
-TZOFFSETFROM:-0400
-TZOFFSETTO:-0500
-RRULE:FREQ=YEARLY;INTERVAL=1;BYDAY=1SU;BYMONTH=11
-END:STANDARD
-BEGIN:DAYLIGHT
-DTSTART:16010101T020000
-TZOFFSETFROM:-0500
-TZOFFSETTO:-0400
-RRULE:FREQ=YEARLY;INTERVAL=1;BYDAY=2SU;BYMONTH=3
-END:DAYLIGHT
-END:VTIMEZONE
+{EASTERN_VTIMEZONE}
 BEGIN:VEVENT
 ORGANIZER;CN=Gr\u00e1inne Byrne:mailto:grainne.byrne@harborline.example.com
 ATTENDEE;ROLE=REQ-PARTICIPANT;PARTSTAT=NEEDS-ACTION;RSVP=TRUE;CN=Jordan Lee:
