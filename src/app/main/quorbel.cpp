@@ -40,6 +40,10 @@ int main(int argc, char** argv) {
   // raises this threshold to the largest buffer freed so far, and from then on
   // such buffers stay in its heaps, resident to the end of the process.
   mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+  // Fixing that threshold also fixes the trim threshold at its small default,
+  // so the heaps' free tops would be given back and faulted in again on every
+  // turn of a long text's analysis; the large buffers above do not need it.
+  mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
   QCoreApplication::setApplicationName(QStringLiteral("quorbel"));
   QCoreApplication::setApplicationVersion(QStringLiteral(QUORBEL_VERSION));
   for (const Command& command : commands) {
