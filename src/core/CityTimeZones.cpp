@@ -47,8 +47,7 @@ QHash<QString, QString> zonesByCity() {
 
 std::optional<QString> timeZoneOfCityIn(const QString& text) {
   static const QHash<QString, QString> zones = zonesByCity();
-  QStringList words;
-  for (const QStringList& run : letterAndNumberRuns(text)) words.append(run.join(QString()));
+  const QStringList words = wordsOf(text);
   for (qsizetype first = 0; first < words.size(); ++first) {
     // A city is named with a capital.
     if (!words[first].at(0).isUpper()) continue;

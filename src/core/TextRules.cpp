@@ -115,6 +115,12 @@ QList<QStringList> letterAndNumberRuns(const QString& text) {
   return runs;
 }
 
+QStringList wordsOf(const QString& text) {
+  QStringList words;
+  for (const QStringList& run : letterAndNumberRuns(text)) words.append(run.join(QString()));
+  return words;
+}
+
 QStringList graphemeChunks(const QString& text, qsizetype size) {
   QStringList chunks;
   const QList<qsizetype> boundaries = graphemeBoundaries(text);

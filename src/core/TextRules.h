@@ -38,6 +38,9 @@ std::pair<qsizetype, qsizetype> widenedByCharacters(const QString& text, qsizety
 // user-perceived characters.
 QList<QStringList> letterAndNumberRuns(const QString& text);
 
+// The same words, each as one string.
+QStringList wordsOf(const QString& text);
+
 // Cuts a text into consecutive pieces of `size` user-perceived characters;
 // the last piece holds the rest. An empty text gives no pieces.
 QStringList graphemeChunks(const QString& text, qsizetype size);

@@ -10,11 +10,7 @@ namespace quorbel {
 
 namespace {
 
-QStringList wordsOf(const QString& text) {
-  QStringList words;
-  for (const QStringList& run : letterAndNumberRuns(lowercased(text))) words.append(run.join(QString()));
-  return words;
-}
+QStringList lowercaseWordsOf(const QString& text) { return wordsOf(lowercased(text)); }
 
 }  // namespace
 
@@ -29,7 +25,7 @@ bool isSenderStampLine(const QString& text) {
 bool isCalendarStrip(const QString& text) {
   static const QStringList dayNames{"mon",    "tue",     "wed",       "thu",      "fri",    "sat",      "sun",
                                     "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
-  const QStringList words = wordsOf(text);
+  const QStringList words = lowercaseWordsOf(text);
   const auto isDay = [](const QString& word) { return dayNames.contains(word); };
   const auto isNumber = [](const QString& word) {
     return std::ranges::all_of(word, [](QChar c) { return c.isDigit(); });
@@ -49,7 +45,7 @@ bool isLetterSpaced(const QString& text) {
 bool isMasthead(const QString& text) {
   static const IcuRegex separator = *IcuRegex::compile(QString::fromUtf8(R"(\s*(?::|·|\||\s[-–—]\s)\s*)"));
   for (const QString& segment : separator.replaceAll(lowercased(text), QStringLiteral("\n")).split(u'\n')) {
-    const QStringList words = wordsOf(segment);
+    const QStringList words = lowercaseWordsOf(segment);
     if (!words.isEmpty() && mastheadWords().contains(words.last())) return true;
   }
   return false;
@@ -68,10 +64,10 @@ QStringList senderNames(const QList<OCRLine>& lines) {
 }
 
 bool namesSender(const QString& text, const QStringList& senders) {
-  const QStringList words = wordsOf(text);
+  const QStringList words = lowercaseWordsOf(text);
   if (words.isEmpty()) return false;
   return std::ranges::any_of(senders, [&](const QString& sender) {
-    const QStringList senderWords = wordsOf(sender);
+    const QStringList senderWords = lowercaseWordsOf(sender);
     if (senderWords.isEmpty()) return false;
     const auto inText = [&](const QString& word) { return words.contains(word); };
     const auto inSender = [&](const QString& word) { return senderWords.contains(word); };

@@ -247,9 +247,7 @@ bool isMemberList(const QString& lower) {
 // mostly navigation words after the site's name.
 bool isNavigationBar(const QString& lower) {
   constexpr qsizetype minimumNavigationWords = 3;
-  const QList<QStringList> runs = letterAndNumberRuns(lower);
-  QStringList words;
-  for (const QStringList& run : runs) words.append(run.join(QString()));
+  const QStringList words = wordsOf(lower);
   qsizetype navigation = 0;
   qsizetype firstNavigationWord = -1;
   for (qsizetype i = 0; i < words.size(); ++i) {

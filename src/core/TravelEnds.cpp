@@ -5,6 +5,8 @@
 #include "core/TextRules.h"
 #include "core/WordTables.h"
 
+#include <algorithm>
+
 namespace quorbel {
 
 namespace {
@@ -47,10 +49,7 @@ qsizetype leadStart(const ChronoParseCandidate& candidate, const QList<ChronoPar
 }
 
 bool holdsWord(const QString& lowerText, const QStringList& words) {
-  for (const QStringList& run : letterAndNumberRuns(lowerText)) {
-    if (words.contains(run.join(QString()))) return true;
-  }
-  return false;
+  return std::ranges::any_of(wordsOf(lowerText), [&](const QString& word) { return words.contains(word); });
 }
 
 // The nearest non-empty line above the candidate's, as a label alone ("Arrive" over "Boston South
