@@ -100,6 +100,113 @@ const weekdayWithOrdinalParser = {
   },
 };
 
+// A time given roughly: "around 7", "about 4:30pm", "7ish", "7:30-ish", "~8".
+// After "around" or "about" the number must not count something ("about 5
+// minutes", "around 20 people"): a word after it must belong to a time.
+const roughLead = "(?:\\b(?:around|about|approximately|approx\\.?|roughly|circa)\\s+~?\\s*|~\\s*)";
+const roughTime = "(\\d{1,2})(?::([0-5]\\d))?(?:\\s*([ap])\\.?m\\b\\.?)?";
+const roughSuffix = "(?:\\s*-?\\s*ish\\b)";
+const wordsAfterRoughTime = new Set([
+  "on", "at", "in", "tonight", "tomorrow", "today", "this", "next", "or", "and", "then", "for", "with", "so", "if",
+  "but", "o", "oclock", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday",
+]);
+const roughTimeParser = {
+  pattern: () =>
+    new RegExp(`(?:${roughLead}${roughTime}${roughSuffix}?|(?<![\\w:.])${roughTime}${roughSuffix})(?![\\d:./-]*\\d)`, "i"),
+  extract: (context, match) => {
+    const [hourText, minuteText, meridiemText] = match[1] !== undefined ? match.slice(1, 4) : match.slice(4, 7);
+    let hour = Number(hourText);
+    if (hour > 23 || (meridiemText && (hour < 1 || hour > 12))) return null;
+    const leadOnly = match[1] !== undefined && !/ish$/i.test(match[0]) && !meridiemText;
+    if (leadOnly) {
+      const next = /^\s*([a-z']+)/i.exec(context.text.slice(match.index + match[0].length));
+      if (next && !wordsAfterRoughTime.has(next[1].toLowerCase().replace("'", ""))) return null;
+    }
+    const components = context.createParsingComponents({ hour, minute: minuteText ? Number(minuteText) : 0 });
+    if (meridiemText) {
+      const afternoon = meridiemText.toLowerCase() === "p";
+      components.assign("hour", (hour % 12) + (afternoon ? 12 : 0));
+      components.assign("meridiem", afternoon ? 1 : 0);
+    }
+    return components;
+  },
+};
+
+// Ordinal words of the days of a month, "first" to "thirty-first".
+const ordinalWords = [
+  "first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth", "tenth", "eleventh",
+  "twelfth", "thirteenth", "fourteenth", "fifteenth", "sixteenth", "seventeenth", "eighteenth", "nineteenth",
+  "twentieth",
+];
+const ordinalDayWord = "((?:twenty|thirty)[\\s-](?:first|second|third|fourth|fifth|sixth|seventh|eighth|ninth)|thirtieth|" +
+  `${ordinalWords.join("|")})`;
+
+function dayOfOrdinalWord(word) {
+  const [tens, ones] = word.toLowerCase().split(/[\s-]/);
+  if (ones === undefined) return word.toLowerCase() === "thirtieth" ? 30 : ordinalWords.indexOf(tens) + 1;
+  return (tens === "twenty" ? 20 : 30) + ordinalWords.indexOf(ones) + 1;
+}
+
+// The day of the month that follows `reference` (or is its day) and has `day`, within a month.
+function comingDayOfMonth(reference, day) {
+  const date = new Date(reference.getFullYear(), reference.getMonth(), day);
+  if (day < reference.getDate()) date.setMonth(date.getMonth() + 1, day);
+  return date.getDate() === day ? date : null;
+}
+
+// A weekday with the day of the month in words, "Saturday the twenty-first".
+const weekdayWithOrdinalWordParser = {
+  pattern: () => new RegExp(`\\b${weekdayName},?\\s+the\\s+${ordinalDayWord}\\b(?!\\s*(?:of\\s+)?${monthName})`, "i"),
+  extract: (context, match) => {
+    const day = dayOfOrdinalWord(match[1]);
+    const date = comingDayOfMonth(context.reference.getDateWithAdjustedTimezone(), day);
+    if (!date) return null;
+    const components = context.createParsingComponents({ day, weekday: date.getDay() });
+    components.imply("month", date.getMonth() + 1);
+    components.imply("year", date.getFullYear());
+    return components;
+  },
+};
+
+// The nth weekday of a month: "first Monday of May", "the last Friday in April",
+// "second Tuesday of next month".
+const nthWeekdays = { first: 1, "1st": 1, second: 2, "2nd": 2, third: 3, "3rd": 3, fourth: 4, "4th": 4, last: -1 };
+const weekdayNumbers = { sun: 0, mon: 1, tue: 2, wed: 3, thu: 4, fri: 5, sat: 6 };
+const nthWeekdayOfMonthParser = {
+  pattern: () =>
+    new RegExp(
+      `\\b(first|1st|second|2nd|third|3rd|fourth|4th|last)\\s+(${weekdayName})\\s+(?:of|in)\\s+(?:(this|next)\\s+month|${monthName}${yearNumber})\\b`,
+      "i"),
+  extract: (context, match) => {
+    const reference = context.reference.getDateWithAdjustedTimezone();
+    const weekday = weekdayNumbers[match[2].slice(0, 3).toLowerCase()];
+    let year = match[5] ? Number(match[5]) : reference.getFullYear();
+    let month;
+    if (match[3]) {
+      month = reference.getMonth() + (match[3].toLowerCase() === "next" ? 1 : 0);
+    } else {
+      month = monthNumbers[match[4].slice(0, 3).toLowerCase()] - 1;
+    }
+    const nth = nthWeekdays[match[1].toLowerCase()];
+    const dayIn = (y) => {
+      if (nth > 0) {
+        const first = new Date(y, month, 1);
+        return new Date(y, month, 1 + ((weekday - first.getDay() + 7) % 7) + 7 * (nth - 1));
+      }
+      const last = new Date(y, month + 1, 0);
+      return new Date(y, month + 1, -((last.getDay() - weekday + 7) % 7));
+    };
+    let date = dayIn(year);
+    if (!match[5] && !match[3] && date < new Date(reference.getFullYear(), reference.getMonth(), reference.getDate())) {
+      date = dayIn(++year);
+    }
+    // The year is settled here: the later rules that move a day without a year must keep it.
+    return context.createParsingComponents({
+      day: date.getDate(), month: date.getMonth() + 1, weekday: date.getDay(), year: date.getFullYear(),
+    });
+  },
+};
+
 // The date `days` days after `date`, read through the engine's own zone as
 // chrono's reference dates are.
 function daysLater(date, days) {
@@ -153,7 +260,14 @@ class ForwardDates {
 }
 
 const parser = chrono.casual.clone();
-parser.parsers.unshift(...dayRangeParsers.map(dayRangeParser), timeWindowParser, weekdayWithOrdinalParser);
+parser.parsers.unshift(
+  ...dayRangeParsers.map(dayRangeParser),
+  timeWindowParser,
+  weekdayWithOrdinalParser,
+  weekdayWithOrdinalWordParser,
+  nthWeekdayOfMonthParser,
+  roughTimeParser,
+);
 parser.refiners = parser.refiners.map((refiner) =>
   refiner.constructor.name === "ForwardDateRefiner" ? new ForwardDates() : refiner,
 );
@@ -295,6 +409,29 @@ function isMonthOnly(result) {
   return start.isCertain("month") && !["day", "weekday", "hour"].some((name) => start.isCertain(name));
 }
 
+// "moved from Tuesday to Thursday", "pushed from 3pm to 4pm": a change names the
+// old value and the new, and only the new one is the event's. Words between the
+// verb and "from" hold no "to": "moved to Friday, from 2 to 4" is a range.
+const changeBeforeRange =
+  /\b(?:mov(?:e|es|ed|ing)|push(?:es|ed|ing)?|postpon(?:e|es|ed|ing)|reschedul(?:e|es|ed|ing)|chang(?:e|es|ed|ing)|shift(?:s|ed|ing)?|bump(?:s|ed|ing)?|switch(?:es|ed|ing)?|delay(?:s|ed|ing)?)\b(?:(?!\bto\b)[^.\n]){0,60}?\bfrom\s+$/i;
+const rangeSeparator = /\s+(?:to|until|till|through)\s+|\s*[–—]\s*|\s+-\s+/i;
+
+function toChangedValue(result, text) {
+  if (!result.end) return result;
+  // chrono keeps "from" in the match of a range of times.
+  const lead = /^from\s+/i.exec(result.text)?.[0] ?? "";
+  const before = text.slice(Math.max(0, result.index - 80), result.index) + lead;
+  if (!changeBeforeRange.test(before)) return result;
+  const separator = rangeSeparator.exec(result.text);
+  if (!separator) return result;
+  const offset = separator.index + separator[0].length;
+  result.index += offset;
+  result.text = result.text.slice(offset);
+  result.start = result.end;
+  result.end = null;
+  return result;
+}
+
 function parse(text, ref, tz) {
   const reference = { instant: new Date(ref), timezone: tz };
   // Invitations speak of coming events: a bare weekday is the next one.
@@ -302,7 +439,7 @@ function parse(text, ref, tz) {
   const afternoonHours = !twentyFourHourTime.test(text);
   const answer = [];
   for (const parsed of results) {
-    const result = withDateAfterPartOfDay(parsed, reference);
+    const result = toChangedValue(withDateAfterPartOfDay(parsed, reference), text);
     if (isCompactUnitSpan(result) || isStampOrDuration(result) || isUnchosenDay(result, text)) continue;
     if (isMonthOnly(result)) continue;
     if (afternoonHours) readBareHoursAsAfternoon(result);

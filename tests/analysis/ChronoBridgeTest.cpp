@@ -158,6 +158,59 @@ TEST_F(ChronoBridgeTest, WindowsOfHoursOrdinalDaysAndDatesAfterAPartOfDayAreRead
   }
 }
 
+// The matched text with the day and time it reads, for the rules that add readings to the parser's.
+struct Reading {
+  const char* text;
+  const char* matched;
+  int year;
+  int month;
+  int day;
+  int hour;  // -1: no time stated
+  int minute;
+};
+
+TEST_F(ChronoBridgeTest, RoughTimesWrittenOutDaysAndChangedDatesAreRead) {
+  // Read on Monday 3 March 2025.
+  const Reading cases[] = {
+      {"Dinner at ours around 7ish tomorrow", "around 7ish tomorrow", 2025, 3, 4, 19, 0},
+      {"drinks friday around 7?", "friday around 7", 2025, 3, 7, 19, 0},
+      {"Call Wednesday about 4:30pm", "Wednesday about 4:30pm", 2025, 3, 5, 16, 30},
+      {"See you Saturday, 7:30-ish", "Saturday, 7:30-ish", 2025, 3, 8, 19, 30},
+      {"pub quiz Thursday ~8pm", "Thursday ~8pm", 2025, 3, 6, 20, 0},
+      {"Around 20 people came on Friday", "on Friday", 2025, 3, 7, -1, 0},
+      {"Open house is the first Monday of May", "first Monday of May", 2025, 5, 5, -1, 0},
+      {"Picnic the last Friday in April", "last Friday in April", 2025, 4, 25, -1, 0},
+      {"Board meets the second Tuesday of next month", "second Tuesday of next month", 2025, 4, 8, -1, 0},
+      {"Gala: first Monday of February", "first Monday of February", 2026, 2, 2, -1, 0},
+      {"Match on Saturday the twenty-second at 2", "Saturday the twenty-second at 2", 2025, 3, 22, 14, 0},
+      // A change names the old value and the new: only the new one is read.
+      {"We moved your inspection from Wednesday 3/5 to Monday 3/10.", "Monday 3/10", 2025, 3, 10, -1, 0},
+      {"the review is moving from Tuesday to Thursday", "Thursday", 2025, 3, 6, -1, 0},
+      {"The call got pushed from 3pm to 4pm tomorrow", "4pm tomorrow", 2025, 3, 4, 16, 0},
+  };
+  for (const Reading& c : cases) {
+    SCOPED_TRACE(c.text);
+    const QString text = QString::fromUtf8(c.text);
+    const QList<ChronoParseCandidate> candidates = parse(text);
+    ASSERT_EQ(candidates.size(), 1);
+    const ChronoParseCandidate& reading = candidates[0];
+    EXPECT_EQ(reading.matchedText, QString::fromUtf8(c.matched));
+    EXPECT_EQ(reading.index, text.indexOf(reading.matchedText));
+    EXPECT_FALSE(reading.endDate);
+    EXPECT_EQ(hasCertainTime(reading), c.hour >= 0);
+    EXPECT_EQ(calendar.day(reading.startDate), (CalendarDay{.year = c.year, .month = c.month, .day = c.day}));
+    if (c.hour >= 0) {
+      EXPECT_EQ(reading.startDate, berlin(c.year, c.month, c.day, c.hour, c.minute));
+    }
+  }
+  // Ranges that change nothing stay ranges.
+  for (const char* text : {"Open from Monday to Friday", "moved to Friday, from 2 to 4"}) {
+    const QList<ChronoParseCandidate> candidates = parse(QString::fromUtf8(text));
+    ASSERT_EQ(candidates.size(), 1) << text;
+    EXPECT_TRUE(candidates[0].endDate) << text;
+  }
+}
+
 TEST_F(ChronoBridgeTest, RecentAndWeekdayCheckedPastDatesKeepTheirYear) {
   // Read on Monday 3 March 2025: Friday 28 February has just passed.
   const QList<ChronoParseCandidate> past = parse(QStringLiteral("Sent: Fri, Feb 28 at 10:00"));
