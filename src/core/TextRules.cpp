@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace quorbel {
 
@@ -21,6 +22,70 @@ icu::UnicodeString aliasOf(const QString& text) {
 
 QString fromIcu(const icu::UnicodeString& text) {
   return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+}
+
+// Below U+0300 every character is a control, a line break or stands alone:
+// no grapheme rule joins two of them but a carriage return to its line feed,
+// and no rule looks back past a break between two of them, so the text on
+// either side of such a break is segmented on its own.
+bool isPlainPair(char16_t before, char16_t after) {
+  constexpr char16_t firstCombiningMark = 0x300;
+  return before < firstCombiningMark && after < firstCombiningMark;
+}
+
+bool isLineEnd(char16_t before, char16_t after) { return before == u'\r' && after == u'\n'; }
+
+// One iterator per thread, made once: making one costs more than segmenting a line.
+icu::BreakIterator* characterBreakIterator() {
+  thread_local const std::unique_ptr<icu::BreakIterator> iterator = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> made(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    return U_FAILURE(status) ? nullptr : std::move(made);
+  }();
+  return iterator.get();
+}
+
+// Appends the boundaries of text[from, to) after `from`, `to` included.
+void appendBreakIteratorBoundaries(QList<qsizetype>& boundaries, const QString& text, qsizetype from, qsizetype to) {
+  icu::BreakIterator* iterator = characterBreakIterator();
+  if (!iterator) {
+    for (qsizetype position = from + 1; position <= to; ++position) boundaries.append(position);
+    return;
+  }
+  const icu::UnicodeString alias(false, reinterpret_cast<const char16_t*>(text.constData()) + from,
+                                 static_cast<int32_t>(to - from));
+  iterator->setText(alias);
+  for (int32_t boundary = iterator->next(); boundary != icu::BreakIterator::DONE; boundary = iterator->next()) {
+    boundaries.append(from + boundary);
+  }
+}
+
+// A user-perceived character belongs to a word when its first code point is a
+// letter or a number.
+bool startsWordCharacter(const QString& text, qsizetype position) {
+  const QChar unit = text.at(position);
+  char32_t codePoint = unit.unicode();
+  if (unit.isHighSurrogate() && position + 1 < text.size() && text.at(position + 1).isLowSurrogate()) {
+    codePoint = QChar::surrogateToUcs4(unit, text.at(position + 1));
+  }
+  return isLetter(codePoint) || isNumber(codePoint);
+}
+
+// The maximal runs of word characters, as [first, last) indexes of the boundaries.
+QList<std::pair<qsizetype, qsizetype>> runsBetween(const QString& text, const QList<qsizetype>& boundaries) {
+  QList<std::pair<qsizetype, qsizetype>> runs;
+  std::optional<qsizetype> runStart;
+  for (qsizetype i = 0; i + 1 < boundaries.size(); ++i) {
+    if (startsWordCharacter(text, boundaries[i])) {
+      if (!runStart) runStart = i;
+    } else if (runStart) {
+      runs.append({*runStart, i});
+      runStart.reset();
+    }
+  }
+  if (runStart) runs.append({*runStart, boundaries.size() - 1});
+  return runs;
 }
 
 }  // namespace
@@ -53,19 +118,21 @@ qsizetype graphemeLength(const QString& text) { return graphemeBoundaries(text).
 
 QList<qsizetype> graphemeBoundaries(const QString& text) {
   QList<qsizetype> boundaries{0};
-  if (text.isEmpty()) return boundaries;
-  UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<icu::BreakIterator> iterator(
-      icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-  if (U_FAILURE(status)) {
-    for (qsizetype i = 1; i <= text.size(); ++i) boundaries.append(i);
-    return boundaries;
+  const qsizetype size = text.size();
+  const auto unit = [&text](qsizetype position) { return text.at(position).unicode(); };
+  for (qsizetype position = 1; position < size; ++position) {
+    if (isPlainPair(unit(position - 1), unit(position))) {
+      if (!isLineEnd(unit(position - 1), unit(position))) boundaries.append(position);
+      continue;
+    }
+    // The stretch the plain rule cannot settle runs from the last boundary to
+    // the next break between two plain characters.
+    qsizetype end = position + 1;
+    while (end < size && !(isPlainPair(unit(end - 1), unit(end)) && !isLineEnd(unit(end - 1), unit(end)))) ++end;
+    appendBreakIteratorBoundaries(boundaries, text, boundaries.last(), end);
+    position = end;
   }
-  const icu::UnicodeString alias = aliasOf(text);
-  iterator->setText(alias);
-  for (int32_t boundary = iterator->next(); boundary != icu::BreakIterator::DONE; boundary = iterator->next()) {
-    boundaries.append(boundary);
-  }
+  if (boundaries.last() != size) boundaries.append(size);
   return boundaries;
 }
 
@@ -99,25 +166,21 @@ std::pair<qsizetype, qsizetype> widenedByCharacters(const QString& text, qsizety
 
 QList<QStringList> letterAndNumberRuns(const QString& text) {
   QList<QStringList> runs;
-  QStringList run;
   const QList<qsizetype> boundaries = graphemeBoundaries(text);
-  for (qsizetype i = 0; i + 1 < boundaries.size(); ++i) {
-    const QString character = text.mid(boundaries[i], boundaries[i + 1] - boundaries[i]);
-    const char32_t first = character.toUcs4().value(0);
-    if (isLetter(first) || isNumber(first)) {
-      run.append(character);
-    } else if (!run.isEmpty()) {
-      runs.append(run);
-      run.clear();
-    }
+  for (const auto& [first, last] : runsBetween(text, boundaries)) {
+    QStringList& run = runs.emplaceBack();
+    run.reserve(last - first);
+    for (qsizetype i = first; i < last; ++i) run.append(text.mid(boundaries[i], boundaries[i + 1] - boundaries[i]));
   }
-  if (!run.isEmpty()) runs.append(run);
   return runs;
 }
 
 QStringList wordsOf(const QString& text) {
   QStringList words;
-  for (const QStringList& run : letterAndNumberRuns(text)) words.append(run.join(QString()));
+  const QList<qsizetype> boundaries = graphemeBoundaries(text);
+  for (const auto& [first, last] : runsBetween(text, boundaries)) {
+    words.append(text.mid(boundaries[first], boundaries[last] - boundaries[first]));
+  }
   return words;
 }
 

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
+
 #include <algorithm>
+#include <memory>
 
 namespace quorbel {
 namespace {
@@ -25,6 +29,58 @@ TEST(TextRulesTest, LengthsCountGraphemeClusters) {
 TEST(TextRulesTest, GraphemeBoundariesAreUtf16Offsets) {
   EXPECT_EQ(graphemeBoundaries(QString::fromUtf8("ae\u0301\r\n\U0001F600")), QList<qsizetype>({0, 1, 3, 5, 7}));
   EXPECT_EQ(graphemeBoundaries(QString()), QList<qsizetype>({0}));
+}
+
+// Plain characters take a shortcut; every other stretch, and its seams with
+// plain text, must come out as the break iterator cuts the whole text.
+TEST(TextRulesTest, GraphemeBoundariesAgreeWithTheBreakIteratorOverMixedText) {
+  const QStringList pieces{
+      QStringLiteral("ab"),
+      QStringLiteral("\r\n"),
+      QStringLiteral("\r"),
+      QStringLiteral("\n\t\u00ad\u00a9"),                                   // controls, soft hyphen, an emoji sign
+      QString::fromUtf8("e\u0301\u0302"),                                   // combining marks
+      QString::fromUtf8("\u200d\u00ae\u200d"),                              // joiners beside a plain emoji sign
+      QString::fromUtf8("\U0001F469\u200D\U0001F4BB\U0001F44D\U0001F3FD"),  // joined emoji, a skin tone
+      QString::fromUtf8("\U0001F1EB\U0001F1F7\U0001F1E9"),                  // regional indicators
+      QString::fromUtf8("\u1100\u1161\u11a8\uac00"),                        // Hangul jamo and a syllable
+      QString::fromUtf8("\u0915\u094d\u0937\u093f"),                        // a Devanagari conjunct
+      QString::fromUtf8("\u0600\u0661"),                                    // a prepended mark
+      QString::fromUtf8("\u2014\u00e9"),
+      QString(QChar(0xd83d)),  // a lone surrogate
+  };
+  const auto breakIteratorBoundaries = [](const QString& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> iterator(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    const icu::UnicodeString alias(false, reinterpret_cast<const char16_t*>(text.constData()),
+                                   static_cast<int32_t>(text.size()));
+    iterator->setText(alias);
+    QList<qsizetype> boundaries{0};
+    for (int32_t boundary = iterator->next(); boundary != icu::BreakIterator::DONE; boundary = iterator->next()) {
+      boundaries.append(boundary);
+    }
+    return boundaries;
+  };
+  for (const QString& first : pieces) {
+    for (const QString& second : pieces) {
+      for (const QString& third : pieces) {
+        const QString text = first + second + third;
+        EXPECT_EQ(graphemeBoundaries(text), breakIteratorBoundaries(text)) << text.toStdString();
+      }
+    }
+  }
+}
+
+TEST(TextRulesTest, WordsAreRunsOfLettersAndNumbersWithTheirMarks) {
+  const QString text = QString::fromUtf8("Caf\u00e9 e\u0301t\u00e9, 3B\u2014room\U0001F600 \U0001D400x_\u200d\r\n");
+  EXPECT_EQ(wordsOf(text), QStringList({QString::fromUtf8("Caf\u00e9"), QString::fromUtf8("e\u0301t\u00e9"), "3B",
+                                        "room", QString::fromUtf8("\U0001D400x")}));
+  const QList<QStringList> runs = letterAndNumberRuns(text);
+  ASSERT_EQ(runs.size(), 5);
+  EXPECT_EQ(runs[1], QStringList({QString::fromUtf8("e\u0301"), "t", QString::fromUtf8("\u00e9")}));
+  EXPECT_EQ(runs[4], QStringList({QString::fromUtf8("\U0001D400"), "x"}));
+  EXPECT_TRUE(wordsOf(QStringLiteral(" ,; ")).isEmpty());
 }
 
 // Widening near a part finds the same characters as counting all of them from the start.
