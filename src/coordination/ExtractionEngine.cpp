@@ -6,6 +6,7 @@
 #include "coordination/EmailExtraction.h"
 #include "coordination/ImageExtraction.h"
 #include "core/ApplicationData.h"
+#include "core/BackgroundThreads.h"
 #include "core/TimeZones.h"
 
 #include <QtConcurrent/QtConcurrentRun>
@@ -52,6 +53,8 @@ ExtractionEngine::ExtractionEngine(std::shared_ptr<const MeetingLinkResolving> r
     : meetingLinks_(makeEventURLResolutionService(detector_, std::move(resolver))), recognizer_(std::move(recognizer)) {
   worker_.setMaxThreadCount(1);
   worker_.setExpiryTimeout(-1);  // the script contexts stay with their thread
+  // Started now, so that no request ever waits for the thread to be made.
+  worker_.start(&runAsBackgroundThread);
 }
 
 ExtractionEngine::~ExtractionEngine() {
@@ -96,23 +99,28 @@ QFuture<QFuture<ExtractionOutcome>> ExtractionEngine::start(EmailSource source, 
   // Parsing and attachment recognition need no script, so they stay off the worker.
   // The message's bytes go once it is parsed, and the attachments' once their
   // texts are read: a large message is not held through the analysis.
-  return QtConcurrent::run([this, source = std::move(source)]() mutable {
-           EmailMessage message = parseEmailFile(std::exchange(source.bytes, QByteArray()), source.fileName, detector_);
-           QStringList imageTexts = recognizeAttachmentTexts(std::exchange(message.imageAttachments, {}), *recognizer_);
-           QStringList documentTexts = readDocumentTexts(std::exchange(message.pdfAttachments, {}), *recognizer_);
-           return EmailRead{std::move(message), std::move(imageTexts), std::move(documentTexts)};
-         })
-      .then(&worker_, [this, request](const EmailRead& email) {
-        return finishOnWorker(request, [&](const ExtractionContext& context) {
-          return Merged{extractFromEmail(email.message, email.imageTexts, email.documentTexts, context),
-                        analysedText(email.message.eventSourceText(email.imageTexts, email.documentTexts))};
-        });
-      });
+  auto read = [this, source = std::move(source)]() mutable {
+    runAsBackgroundThread();
+    EmailMessage message = parseEmailFile(std::exchange(source.bytes, QByteArray()), source.fileName, detector_);
+    QStringList imageTexts = recognizeAttachmentTexts(std::exchange(message.imageAttachments, {}), *recognizer_);
+    QStringList documentTexts = readDocumentTexts(std::exchange(message.pdfAttachments, {}), *recognizer_);
+    return EmailRead{std::move(message), std::move(imageTexts), std::move(documentTexts)};
+  };
+  return QtConcurrent::run(&reading_, std::move(read)).then(&worker_, [this, request](const EmailRead& email) {
+    return finishOnWorker(request, [&](const ExtractionContext& context) {
+      return Merged{extractFromEmail(email.message, email.imageTexts, email.documentTexts, context),
+                    analysedText(email.message.eventSourceText(email.imageTexts, email.documentTexts))};
+    });
+  });
 }
 
 QFuture<QFuture<ExtractionOutcome>> ExtractionEngine::start(DocumentSource source, const ExtractionRequest& request) {
   // The text layer and page recognition need no script either.
-  return QtConcurrent::run([this, bytes = std::move(source.bytes)] { return readPdfText(bytes, *recognizer_); })
+  auto read = [this, bytes = std::move(source.bytes)] {
+    runAsBackgroundThread();
+    return readPdfText(bytes, *recognizer_);
+  };
+  return QtConcurrent::run(&reading_, std::move(read))
       .then(&worker_, [this, request](const std::expected<QString, PdfError>& text) {
         if (!text) {
           requestLeftWorker();

@@ -24,7 +24,7 @@ using ExtractionOutcome = std::expected<Extraction, ExtractionError>;
 // that must never be entered twice at once, so they live on one worker thread
 // of the engine's own and nothing else touches them. A caller only starts a
 // request and receives its answer: recognition runs on its own pool, e-mail
-// parsing on the global pool, and meeting links are resolved after the merge
+// parsing on a pool of the engine's own, and meeting links are resolved after the merge
 // without holding the worker. Any thread may call extract(), any number of
 // times at once; each request reads dates in its own zone.
 class ExtractionEngine {
@@ -62,6 +62,7 @@ class ExtractionEngine {
   const EventURLResolutionService meetingLinks_;
   const std::shared_ptr<TextRecognizing> recognizer_;
   QThreadPool worker_;                    // one thread, kept for the engine's life
+  QThreadPool reading_;                   // e-mails and documents, read before the worker
   std::unique_ptr<Analysers> analysers_;  // made and used on the worker only
   QFuture<void> patternsCompiled_;        // started with the analysers
   std::mutex pendingMutex_;

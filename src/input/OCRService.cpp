@@ -1,5 +1,6 @@
 #include "input/OCRService.h"
 
+#include "core/BackgroundThreads.h"
 #include "core/OrderedDocument.h"
 #include "input/EnginePool.h"
 #include "input/ScreenshotReader.h"
@@ -36,7 +37,10 @@ OCRResult recognizeTextNow(const QImage& image) {
 QFuture<OCRResult> OCRService::recognizeText(const QImage& image) {
   // Checked here so that an image without pixels starts no task at all.
   if (image.isNull()) return QtFuture::makeReadyFuture(OCRResult(std::unexpected(OCRError::noCGImage)));
-  return QtConcurrent::run(&recognitionPool(), [image] { return recognizeTextNow(image); });
+  return QtConcurrent::run(&recognitionPool(), [image] {
+    runAsBackgroundThread();
+    return recognizeTextNow(image);
+  });
 }
 
 }  // namespace quorbel

@@ -1,6 +1,7 @@
 #include "ScriptedRecognizer.h"
 #include "coordination/ExtractionEngine.h"
 
+#include <QBuffer>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+
+#include <sched.h>
 
 namespace quorbel {
 namespace {
@@ -127,6 +130,42 @@ TEST(ExtractionEngineTest, MeetingLinksAreResolvedWithoutHoldingTheWorker) {
   EXPECT_EQ(resolving.result()->draft.url, QUrl(u"https://zoom.us/j/777"_s));
   EXPECT_EQ(resolving.result()->draft.title, u"Design sync"_s);
   EXPECT_NE(resolver->thread(), QThread::currentThread());
+}
+
+// Reads every image as the same text and notes the scheduling policy of the
+// thread that asked.
+class PolicyNotingRecognizer final : public TextRecognizing {
+ public:
+  QFuture<OCRResult> recognizeText(const QImage&) override {
+    policy_ = sched_getscheduler(0);
+    return QtFuture::makeReadyFuture(OCRResult(documentFromText(u"Team offsite\nMarch 12, 2025\n"_s)));
+  }
+  int policy() const { return policy_; }
+
+ private:
+  std::atomic<int> policy_ = -1;
+};
+
+// The caller's thread keeps the ordinary policy; the engine's reading threads
+// give way to it.
+TEST(ExtractionEngineTest, AttachmentsAreReadOnBackgroundThreads) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  QImage(8, 8, QImage::Format_RGB32).save(&buffer, "PNG");
+  const QByteArray message =
+      "Subject: Offsite\r\nContent-Type: multipart/mixed; boundary=b\r\n\r\n"
+      "--b\r\nContent-Type: text/plain\r\n\r\nSee the flyer.\r\n"
+      "--b\r\nContent-Type: image/png\r\nContent-Transfer-Encoding: base64\r\n\r\n" +
+      png.toBase64() + "\r\n--b--\r\n";
+  auto recognizer = std::make_shared<PolicyNotingRecognizer>();
+  ExtractionEngine engine(networkMeetingLinkResolver(), recognizer);
+  const ExtractionOutcome outcome =
+      engine.extract({EmailSource{message, u"offsite.eml"_s}, 1741000000, u"UTC"_s, false}).result();
+  ASSERT_TRUE(outcome.has_value());
+  EXPECT_EQ(outcome->draft.start, 1741737600);  // 2025-03-12, read from the attachment
+  EXPECT_EQ(recognizer->policy(), SCHED_BATCH);
+  EXPECT_EQ(sched_getscheduler(0), SCHED_OTHER);
 }
 
 TEST(ExtractionEngineTest, EngineMayGoWhileRequestsAreUnderway) {
