@@ -38,6 +38,8 @@ const char* encodingForCharset(const QString& charset) {
   const QString name = lowercased(charset).replace(u'_', u'-');
   if (name == u"us-ascii" || name == u"ascii") return "US-ASCII";
   if (name == u"iso-8859-1" || name == u"latin1" || name == u"latin-1") return "ISO-8859-1";
+  // Outlook's own: curly quotes and dashes where Latin-1 has control characters.
+  if (name == u"windows-1252" || name == u"cp1252" || name == u"x-cp1252") return "windows-1252";
   if (name == u"utf-16") return "UTF-16";  // byte-order mark decides, big-endian without one
   if (name == u"utf-16le") return "UTF-16LE";
   if (name == u"utf-16be") return "UTF-16BE";

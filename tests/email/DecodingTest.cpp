@@ -24,7 +24,9 @@ TEST(TextDecodingTest, FallsBackFromTheCharsetToUtf8ToLatin1) {
       {"Caf\xe9", "ISO_8859-1", u"Café"_s},    // name lower-cased, "_" read as "-"
       {"Caf\xc3\xa9", "latin1", u"CafÃ©"_s},   // a declared Latin-1 is taken at its word
       {"Caf\xc3\xa9", "us-ascii", u"Café"_s},  // not ASCII, so UTF-8
-      {"Caf\xe9", "windows-1252", u"Café"_s},  // unknown name: UTF-8, then Latin-1
+      {"Caf\xe9 \x96 you\x92re", "windows-1252", u"Café – you’re"_s},
+      {"\x93hi\x94", "CP1252", u"“hi”"_s},
+      {"Caf\xe9", "koi8-u", u"Café"_s},  // unknown name: UTF-8, then Latin-1
       {"Caf\xc3\xa9", "x-unknown", u"Café"_s},
       {QByteArray("\xff\xfe"
                   "C\0a\0f\0\xe9\0",

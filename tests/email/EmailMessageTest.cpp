@@ -210,8 +210,8 @@ TEST(EmailMessageTest, WhatIsReadOutlivesTheMessageBytes) {
 }
 
 TEST(EmailMessageTest, UnknownCharsetIsReadAsUtf8ThenLatin1) {
-  EXPECT_EQ(parse("Content-Type: text/plain; charset=windows-1252\n\ncaf\xc3\xa9").bodyText, u"café"_s);
-  EXPECT_EQ(parse("Content-Type: text/plain; charset=windows-1252\n\ncaf\xe9").bodyText, u"café"_s);
+  EXPECT_EQ(parse("Content-Type: text/plain; charset=koi8-u\n\ncaf\xc3\xa9").bodyText, u"café"_s);
+  EXPECT_EQ(parse("Content-Type: text/plain; charset=koi8-u\n\ncaf\xe9").bodyText, u"café"_s);
 }
 
 TEST(EmailMessageTest, QuotedPrintableBodyIsDecoded) {
