@@ -33,6 +33,8 @@ constexpr int pastDateWeight = -60;
 // when that is a later one (a station's or a room's name before the time on
 // the next line takes it no further away).
 constexpr qsizetype pairDistanceUnit = 20;
+// How far before a value the words that make it a replaced one are looked for.
+constexpr qsizetype formerValueLead = 20;
 
 bool holdsAny(const QSet<QString>& certain, std::initializer_list<const char16_t*> names) {
   // The names are literals: looked up without copying them.
@@ -108,15 +110,33 @@ const ChronoParseCandidate& eventTime(const QList<const ChronoParseCandidate*>& 
   return nextOnSameLine && containsAnyOf(lead, entryPhrases()) ? next : nearest;
 }
 
+// A value a change replaced: "Changed: time (was 8:30 AM - 9:15 AM)".
+bool isFormerValue(const ChronoParseCandidate& candidate, const QString& text) {
+  const qsizetype start = std::clamp<qsizetype>(candidate.index, 0, text.size());
+  const qsizetype from = std::max<qsizetype>(0, start - formerValueLead);
+  const QList<QStringList> words = letterAndNumberRuns(lowercased(text.mid(from, start - from)));
+  if (words.isEmpty()) return false;
+  const QString last = words.last().join(QString());
+  const QString lastTwo = words.size() > 1 ? words.at(words.size() - 2).join(QString()) + u' ' + last : last;
+  return formerValueWords().contains(last) || formerValueWords().contains(lastTwo);
+}
+
+bool onOneLine(const QString& text, qsizetype from, qsizetype to) {
+  from = std::clamp<qsizetype>(from, 0, text.size());
+  to = std::clamp<qsizetype>(to, from, text.size());
+  return !QStringView(text).mid(from, to - from).contains(u'\n');
+}
+
 struct WeightedReading {
   DraftDate reading;
   int score = 0;
 };
 
 // The time-only candidates that start at most 180 code units after the end of
-// `date`'s match, by position (equal positions keep the parser's order).
+// `date`'s match, by position (equal positions keep the parser's order). With
+// the text, values a change replaced are left out.
 QList<const ChronoParseCandidate*> followers(const ChronoParseCandidate& date,
-                                             const QList<ChronoParseCandidate>& candidates) {
+                                             const QList<ChronoParseCandidate>& candidates, const QString& text = {}) {
   // Positions come from the script; arithmetic that would overflow finds no follower.
   qsizetype dateEnd = 0;
   if (__builtin_add_overflow(date.index, date.length, &dateEnd)) return {};
@@ -125,12 +145,25 @@ QList<const ChronoParseCandidate*> followers(const ChronoParseCandidate& date,
     qsizetype distance = 0;
     // The position first: it rules out nearly every candidate of a long text at once.
     if (!__builtin_sub_overflow(candidate.index, dateEnd, &distance) && distance >= 0 &&
-        distance <= maximumFollowerDistance && isTimeOnly(candidate)) {
+        distance <= maximumFollowerDistance && isTimeOnly(candidate) && !isFormerValue(candidate, text)) {
       found.append(&candidate);
     }
   }
   std::ranges::stable_sort(found, {}, &ChronoParseCandidate::index);
   return found;
+}
+
+// A time before the date on its line, when no time follows there: "9:15 AM -
+// 10:00 AM, starting Saturday, March 21".
+const ChronoParseCandidate* leadingTimeOnLine(const ChronoParseCandidate& date,
+                                              const QList<ChronoParseCandidate>& candidates, const QString& text) {
+  const ChronoParseCandidate* nearest = nullptr;
+  for (const ChronoParseCandidate& candidate : candidates) {
+    if (candidate.index >= date.index || !isTimeOnly(candidate) || isFormerValue(candidate, text)) continue;
+    if (!onOneLine(text, candidate.index, date.index)) continue;
+    if (!nearest || candidate.index > nearest->index) nearest = &candidate;
+  }
+  return nearest;
 }
 
 // The time of day in `values` (missing parts 0) on the calendar day of `day`.
@@ -263,9 +296,12 @@ std::optional<DraftDate> resolveDate(const QList<ChronoParseCandidate>& candidat
     readings.append({candidate.index, weigh(draftDate(candidate, calendar), selectionScore(candidate), placement)});
     // A range of days stays whole: a time after it is each day's ("Breakfast from 08:30 each day").
     if (!isDateOnly(candidate) || isDayRange(candidate)) continue;
-    const QList<const ChronoParseCandidate*> times = followers(candidate, candidates);
-    if (times.isEmpty()) continue;
-    const ChronoParseCandidate& time = eventTime(times, context.text);
+    const QList<const ChronoParseCandidate*> times = followers(candidate, candidates, context.text);
+    const ChronoParseCandidate* leading =
+        context.text.isEmpty() ? nullptr : leadingTimeOnLine(candidate, candidates, context.text);
+    const bool followerOnLine = !times.isEmpty() && onOneLine(context.text, candidate.index, times.first()->index);
+    if (times.isEmpty() && !leading) continue;
+    const ChronoParseCandidate& time = leading && !followerOnLine ? *leading : eventTime(times, context.text);
     DatePlacement pairPlacement = joined(placement, placementIn(context, time));
     if (pairPlacement.insideLinkOrIdentifier) continue;
     if (const std::optional<Instant> start = timeOnDate(candidate, time, calendar)) {
@@ -276,7 +312,8 @@ std::optional<DraftDate> resolveDate(const QList<ChronoParseCandidate>& candidat
           *start > *context.referenceDate + secondsPerDay) {
         pairPlacement.senderTimestamp = false;
       }
-      const int distancePenalty = static_cast<int>(pairGap(candidate, time, context.text) / pairDistanceUnit);
+      const qsizetype gap = time.index < candidate.index ? 0 : pairGap(candidate, time, context.text);
+      const int distancePenalty = static_cast<int>(gap / pairDistanceUnit);
       readings.append({candidate.index, weigh(combinedReading(candidate, time, *start, combinedConfidence, calendar),
                                               combinedReadingScore - distancePenalty, pairPlacement)});
     }
@@ -287,7 +324,18 @@ std::optional<DraftDate> resolveDate(const QList<ChronoParseCandidate>& candidat
     if (!best || best->score < weighted.score) best = &weighted;
   }
   if (!best) return std::nullopt;
-  return best->reading;
+  // The event told twice, once with its end ("9:30 works" and "Sat 9:30–11"), ends there.
+  DraftDate chosen = best->reading;
+  if (!chosen.allDay && chosen.end == chosen.start + defaultEventDuration) {
+    for (const auto& [position, weighted] : readings) {
+      const DraftDate& other = weighted.reading;
+      if (!other.allDay && other.start == chosen.start && other.end != chosen.end) {
+        chosen.end = other.end;
+        break;
+      }
+    }
+  }
+  return chosen;
 }
 
 QList<ParseAlternative> alternativeReadings(const QList<ChronoParseCandidate>& candidates,

@@ -30,7 +30,7 @@ const QStringList trailWords = {u"before"_qs,    u"early"_qs, u"earlier"_qs, u"p
                                 u"reminder"_qs,  u"until"_qs, u"till"_qs,    u"plus"_qs,       u"+"_qs};
 
 bool saysNoLength(const QString& text, const RegexMatch& match) {
-  if (trailWords.contains(lowercased(match.groups.value(3)))) return true;
+  if (trailWords.contains(lowercased(match.groups.value(4)))) return true;
   const qsizetype from = std::max<qsizetype>(0, match.start - contextBefore);
   const QList<QStringList> words = letterAndNumberRuns(lowercased(text.mid(from, match.start - from)));
   if (words.isEmpty()) return false;
@@ -44,14 +44,16 @@ bool saysNoLength(const QString& text, const RegexMatch& match) {
 }  // namespace
 
 std::optional<Instant> statedDuration(const QString& text) {
-  // Group 1: the amount, 2: the unit, 3: the word or plus sign after.
+  // Group 1: the amount, 2: the unit, 3: minutes after hours ("2 hours 15 minutes"), 4: the word or plus sign after.
   static const IcuRegex amount = *IcuRegex::compile(QStringLiteral(
-      R"((?i)(?<![\w.:/-])(\d{1,3}(?:\.\d)?)\s*(?:-\s*)?(minutes|minute|mins|min|hours|hour|hrs|hr)\b(?:\s*\)?\s*([a-z]+|\+))?)"));
+      R"((?i)(?<![\w.:/-])(\d{1,3}(?:\.\d)?)\s*(?:-\s*)?(minutes|minute|mins|min|hours|hour|hrs|hr)\b)"
+      R"((?:(?<=h|hr|hrs|hour|hours)\s*(?:and\s+)?(\d{1,2})\s*(?:minutes|minute|mins|min)\b)?)"
+      R"((?:\s*\)?\s*([a-z]+|\+))?)"));
   std::optional<Instant> found;
   for (const RegexMatch& match : amount.matches(text)) {
     if (saysNoLength(text, match)) continue;
     const Instant perUnit = match.groups.value(2).startsWith(u'h', Qt::CaseInsensitive) ? secondsPerHour : 60;
-    const Instant seconds = match.groups.value(1).toDouble() * perUnit;
+    const Instant seconds = match.groups.value(1).toDouble() * perUnit + match.groups.value(3).toLongLong() * 60;
     if (seconds <= 0 || seconds > longestStatedDuration) continue;
     if (found && *found != seconds) return std::nullopt;
     found = seconds;

@@ -32,6 +32,11 @@ const QStringList& entryPhrases() {
   return phrases;
 }
 
+const QStringList& formerValueWords() {
+  static const QStringList words{"was", "were", "previously", "originally", "formerly", "instead of"};
+  return words;
+}
+
 const QStringList& arrivalWords() {
   static const QStringList words{"arrive", "arrives", "arriving", "arrival", "arr", "lands", "landing"};
   return words;

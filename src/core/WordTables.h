@@ -22,6 +22,9 @@ const QStringList& deadlinePhrases();
 // Phrases before the time people are let in, ahead of the event's own: "Doors 7 PM".
 const QStringList& entryPhrases();
 
+// Words right before a value that a change replaced: "(was 8:30 AM)", "originally 3pm".
+const QStringList& formerValueWords();
+
 // Words that mark a journey's arrival: "Arrives 3:22 PM", "lands 9:05".
 const QStringList& arrivalWords();
 

@@ -211,6 +211,36 @@ TEST_F(ChronoBridgeTest, RoughTimesWrittenOutDaysAndChangedDatesAreRead) {
   }
 }
 
+TEST_F(ChronoBridgeTest, ADatesTimeIsItsOwnAndNotAReplacedOne) {
+  struct Case {
+    const char* text;
+    int day;
+    int startHour;
+    int startMinute;
+    int endHour;
+    int endMinute;
+  };
+  // Read on Monday 3 March 2025.
+  const Case cases[] = {
+      // A replaced value is no one's; a time before the date on its line is the date's.
+      {"Swim lessons\nSaturdays, 9:15 AM - 10:00 AM, starting Saturday, March 8, 2025\n"
+       "Changed: time (was 8:30 AM - 9:15 AM)",
+       8, 9, 15, 10, 0},
+      {"Review Thursday, March 6\nNew slot 2pm, originally 11am", 6, 14, 0, 15, 0},
+      // The event told twice, once with its end, ends there.
+      {"Re: tennis this weekend?\nYes! 9:30 works.\n\n> Court 3 is ours Sat 9:30-11.", 8, 9, 30, 11, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const QString text = QString::fromUtf8(c.text);
+    const std::optional<DraftDate> date = resolveDate(parse(text), calendar, {text, mondayMorning});
+    ASSERT_TRUE(date);
+    EXPECT_FALSE(date->allDay);
+    EXPECT_EQ(date->start, berlin(2025, 3, c.day, c.startHour, c.startMinute));
+    EXPECT_EQ(date->end, berlin(2025, 3, c.day, c.endHour, c.endMinute));
+  }
+}
+
 TEST_F(ChronoBridgeTest, RecentAndWeekdayCheckedPastDatesKeepTheirYear) {
   // Read on Monday 3 March 2025: Friday 28 February has just passed.
   const QList<ChronoParseCandidate> past = parse(QStringLiteral("Sent: Fri, Feb 28 at 10:00"));

@@ -19,6 +19,9 @@ TEST(StatedDurationTest, ReadsTheLengthTheTextGivesOnce) {
       {"Subject: Intro call (30 min)\n\nIntro call (30 min) with Dana", 30 * 60},
       {"A 90-minute tour of the old mill", 90 * 60},
       {"Standup at 9:30", std::nullopt},
+      {"Running time about 2 hours 15 minutes with one intermission.", 135 * 60},
+      {"Class: 1 hr and 30 min, mats provided", 90 * 60},
+      {"Set of 2 hours, then 15 minutes of questions", std::nullopt},  // two lengths
   };
   for (const DurationCase& c : cases) {
     EXPECT_EQ(statedDuration(QString::fromUtf8(c.text)), c.seconds) << c.text;
