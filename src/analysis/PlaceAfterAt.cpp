@@ -116,7 +116,7 @@ bool isNamedPlaceWithWhere(const QString& text) {
 }
 
 // The words of a line that are not figures: "Sunday, March 29 · 1:00 PM – 4:00 PM" has four.
-qsizetype wordCount(const QString& line) {
+qsizetype nonNumberWordCount(const QString& line) {
   return std::ranges::count_if(letterAndNumberRuns(line), [](const QStringList& run) {
     return std::ranges::any_of(run, [](const QString& character) { return !isNumber(character.toUcs4().value(0)); });
   });
@@ -134,7 +134,8 @@ std::optional<LocationExtraction> placeBesideDate(const QStringList& lines) {
         return LocationExtraction{segment, FieldSource::heuristic(QStringLiteral("place beside date"), segment)};
       }
     }
-    if (i + 1 < lines.size() && wordCount(lines[i]) <= maximumDateLineWords && isNamedPlaceWithWhere(lines[i + 1])) {
+    if (i + 1 < lines.size() && nonNumberWordCount(lines[i]) <= maximumDateLineWords &&
+        isNamedPlaceWithWhere(lines[i + 1])) {
       return LocationExtraction{lines[i + 1], FieldSource::heuristic(QStringLiteral("place below date"), lines[i + 1])};
     }
   }

@@ -89,7 +89,10 @@ bool isMetadataLine(const QString& text, LineSpan line, const QString& lowerLine
   const QString unquoted = withoutQuoteMarkers(lowerLine);
   if (startsWithAny(unquoted, messageHeaderLabels())) return true;
   if (startsWithLabel(unquoted, {QStringLiteral("date")}) && isHeaderBlockLine(text, line)) return true;
-  if (containsAnyOf(unquoted, messageStampPhrases()) || mailAddress.contains(unquoted)) return true;
+  // Most lines hold no at sign, and the pattern would be tried from each of their characters.
+  if (containsAnyOf(unquoted, messageStampPhrases()) || (unquoted.contains(u'@') && mailAddress.contains(unquoted))) {
+    return true;
+  }
   return unquoted.startsWith(u"on ") && neighbourLine(text, line, 1).contains(u"wrote:");
 }
 
@@ -97,7 +100,9 @@ bool isInsideLinkOrIdentifier(const QString& text, qsizetype start, qsizetype en
   static const IcuRegex link = *IcuRegex::compile(QStringLiteral(R"((?i)\b(https?://|www\.)\S+)"));
   const auto glued = [](QChar c) { return c.isLetterOrNumber() || c == u'%' || c == u'#' || c == u'_'; };
   if ((start > 0 && glued(text.at(start - 1))) || (end < text.size() && glued(text.at(end)))) return true;
-  for (const RegexMatch& match : link.matches(text.mid(line.start, line.end - line.start))) {
+  const QString lineText = text.mid(line.start, line.end - line.start);
+  if (!lineText.contains(u"://") && !lineText.contains(u"www.", Qt::CaseInsensitive)) return false;
+  for (const RegexMatch& match : link.matches(lineText)) {
     const qsizetype linkStart = line.start + match.start;
     if (start < linkStart + match.length && end > linkStart) return true;
   }
@@ -120,11 +125,11 @@ DatePlacement placementOf(const ChronoParseCandidate& candidate, const QString& 
   placement.metadataLine = isMetadataLine(text, line, lowerLine);
   // "Time  8:20 AM" in a table is a label, not a sender; the stamp ends its
   // line ("Departs 6:45 PM Boston" is a ticket's).
-  placement.senderTimestamp = !placement.labelledLine && letterAndNumberRuns(text.mid(end, line.end - end)).isEmpty() &&
+  placement.senderTimestamp = !placement.labelledLine && wordCount(text.mid(end, line.end - end)) == 0 &&
                               isSenderTimestamp(rest, candidate.matchedText);
   placement.deadlineLine = containsAnyOf(lowercased(before), deadlinePhrases());
   placement.insideLinkOrIdentifier = isInsideLinkOrIdentifier(text, start, end, line);
-  const qsizetype wordsBeside = letterAndNumberRuns(rest).size();
+  const qsizetype wordsBeside = wordCount(rest);
   placement.aloneOnLine = wordsBeside == 0 || (placement.labelledLine && wordsBeside <= maximumLabelWords);
   return placement;
 }

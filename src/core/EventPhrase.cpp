@@ -31,8 +31,6 @@ QString alternation(const QStringList& phrases) {
   return escaped.join(u'|');
 }
 
-qsizetype wordCount(const QString& text) { return letterAndNumberRuns(text).size(); }
-
 // Leading mentions, the remnant of a cut possessive ("tomorrow's" less its
 // date) and a lead-in up to a determiner: "@here", "'s", "Just confirming the".
 QString withoutLeadIn(QString phrase) {

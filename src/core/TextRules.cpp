@@ -184,6 +184,8 @@ QStringList wordsOf(const QString& text) {
   return words;
 }
 
+qsizetype wordCount(const QString& text) { return runsBetween(text, graphemeBoundaries(text)).size(); }
+
 QStringList graphemeChunks(const QString& text, qsizetype size) {
   QStringList chunks;
   const QList<qsizetype> boundaries = graphemeBoundaries(text);

@@ -41,6 +41,9 @@ QList<QStringList> letterAndNumberRuns(const QString& text);
 // The same words, each as one string.
 QStringList wordsOf(const QString& text);
 
+// How many words the text holds, without making them.
+qsizetype wordCount(const QString& text);
+
 // Cuts a text into consecutive pieces of `size` user-perceived characters;
 // the last piece holds the rest. An empty text gives no pieces.
 QStringList graphemeChunks(const QString& text, qsizetype size);
