@@ -4,6 +4,8 @@
 #include "core/TextRules.h"
 #include "core/WordTables.h"
 
+#include <algorithm>
+
 namespace quorbel {
 
 namespace {
@@ -124,9 +126,13 @@ DatePlacement placementOf(const ChronoParseCandidate& candidate, const QString& 
   placement.labelledLine = startsWithLabel(withoutQuoteMarkers(lowerLine), dateLabels());
   placement.metadataLine = isMetadataLine(text, line, lowerLine);
   // "Time  8:20 AM" in a table is a label, not a sender; the stamp ends its
-  // line ("Departs 6:45 PM Boston" is a ticket's).
-  placement.senderTimestamp = !placement.labelledLine && wordCount(text.mid(end, line.end - end)) == 0 &&
-                              isSenderTimestamp(rest, candidate.matchedText);
+  // line ("Departs 6:45 PM Boston" is a ticket's). A match that runs on into
+  // the next line ("4:10 PM\nMarch PTA meeting") is judged on its first.
+  const LineSpan stampLine = lineAround(text, start, start);
+  const qsizetype stampEnd = std::min(end, stampLine.end);
+  const QString afterStamp = text.mid(stampEnd, stampLine.end - stampEnd);
+  placement.senderTimestamp = !placement.labelledLine && wordCount(afterStamp) == 0 &&
+                              isSenderTimestamp(before + u' ' + afterStamp, text.mid(start, stampEnd - start));
   placement.deadlineLine = containsAnyOf(lowercased(before), deadlinePhrases());
   placement.insideLinkOrIdentifier = isInsideLinkOrIdentifier(text, start, end, line);
   const qsizetype wordsBeside = wordCount(rest);

@@ -1,6 +1,7 @@
 #include "core/DateResolution.h"
 
 #include "core/TextRules.h"
+#include "core/WindowStamps.h"
 #include "core/WordTables.h"
 
 #include <QUuid>
@@ -68,8 +69,15 @@ int selectionScore(const ChronoParseCandidate& candidate) {
   return confidence;
 }
 
-DatePlacement placementIn(const DateContext& context, const ChronoParseCandidate& candidate) {
-  return context.text.isEmpty() ? DatePlacement{} : placementOf(candidate, context.text);
+DatePlacement placementIn(const DateContext& context, const ChronoParseCandidate& candidate,
+                          const DateCalendar& calendar) {
+  if (context.text.isEmpty()) return {};
+  DatePlacement placement = placementOf(candidate, context.text);
+  if (context.recognisedPicture && context.referenceDate &&
+      isWindowStamp(candidate, context.text, *context.referenceDate, calendar)) {
+    placement.senderTimestamp = true;
+  }
+  return placement;
 }
 
 // Each signal counts once, whichever part of a pair shows it.
@@ -291,7 +299,7 @@ std::optional<DraftDate> resolveDate(const QList<ChronoParseCandidate>& candidat
   };
   for (const ChronoParseCandidate& candidate : candidates) {
     if (!hasCertainDate(candidate)) continue;
-    const DatePlacement placement = placementIn(context, candidate);
+    const DatePlacement placement = placementIn(context, candidate, calendar);
     if (placement.insideLinkOrIdentifier) continue;
     readings.append({candidate.index, weigh(draftDate(candidate, calendar), selectionScore(candidate), placement)});
     // A range of days stays whole: a time after it is each day's ("Breakfast from 08:30 each day").
@@ -302,7 +310,7 @@ std::optional<DraftDate> resolveDate(const QList<ChronoParseCandidate>& candidat
     const bool followerOnLine = !times.isEmpty() && onOneLine(context.text, candidate.index, times.first()->index);
     if (times.isEmpty() && !leading) continue;
     const ChronoParseCandidate& time = leading && !followerOnLine ? *leading : eventTime(times, context.text);
-    DatePlacement pairPlacement = joined(placement, placementIn(context, time));
+    DatePlacement pairPlacement = joined(placement, placementIn(context, time, calendar));
     if (pairPlacement.insideLinkOrIdentifier) continue;
     if (const std::optional<Instant> start = timeOnDate(candidate, time, calendar)) {
       // A time beside a name under a date alone on its line, days ahead, is a

@@ -34,13 +34,15 @@ std::optional<DraftDate> combineDateWithTime(const QList<ChronoParseCandidate>& 
 struct DateContext {
   QString text;
   std::optional<Instant> referenceDate;
+  // A picture of a window, whose own stamps and buttons hold dates too.
+  bool recognisedPicture = false;
 };
 
 // The event's main date: the best-weighted reading among the candidates with a
 // stated date and the date-and-time pairs. A reading weighs what it states (a
 // pair most, then a date with a time, then a date alone) and where it stands:
-// on a labelled line more; on a message's header or stamp line, before a
-// deadline or in the past less; inside a link or an identifier not at all.
+// on a labelled line more; on a message's header or stamp line, as a window's
+// stamp in a picture, before a deadline or in the past less; inside a link or an identifier not at all.
 // Equal weights keep the earlier reading. Time-only candidates never give the
 // main date.
 std::optional<DraftDate> resolveDate(const QList<ChronoParseCandidate>& candidates, const DateCalendar& calendar,

@@ -53,7 +53,8 @@ EventDraft EventDraftMerger::merge(const OCRDocument& document, Instant referenc
 
   EventDraft draft = blankDraft(text, zone);
 
-  std::optional<DraftDate> date = resolveDate(candidates, calendar, {text, referenceDate});
+  std::optional<DraftDate> date =
+      resolveDate(candidates, calendar, {text, referenceDate, isRecognisedPicture(document.lines)});
   if (!date) date = detectedDraftDate(detected.dates);
   if (date) {
     if (const std::optional<Instant> end = arrivalEnd(*date, candidates, text, calendar).or_else([&] {

@@ -89,4 +89,8 @@ const OCRDocument& emptyDocument() {
   return empty;
 }
 
+bool isRecognisedPicture(const QList<OCRLine>& lines) {
+  return std::ranges::any_of(lines, [](const OCRLine& line) { return line.confidence < 1.0f; });
+}
+
 }  // namespace quorbel

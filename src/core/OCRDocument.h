@@ -55,6 +55,10 @@ OCRDocument documentFromCandidates(const QList<OCRTextCandidate>& candidates);
 // The document of a plain text: one line per non-blank piece between line breaks.
 OCRDocument documentFromText(const QString& text);
 
+// A picture of a window: its lines were recognised, so some carry less than
+// full confidence, where a text's lines are all certain.
+bool isRecognisedPicture(const QList<OCRLine>& lines);
+
 // How many lines the document of that text has.
 qsizetype textLineCount(QStringView text);
 

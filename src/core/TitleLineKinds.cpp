@@ -35,6 +35,12 @@ bool isCalendarStrip(const QString& text) {
          std::ranges::all_of(words, [&](const QString& word) { return isDay(word) || isNumber(word); });
 }
 
+bool isPhoneStatusBar(const QString& text) {
+  static const IcuRegex statusBar =
+      *IcuRegex::compile(QStringLiteral(R"(^(?:\d{1,2}:\d{2}\s+)?(?:\S{1,3}\s+)*\d{1,3}\s?%$)"));
+  return statusBar.contains(trimmed(text));
+}
+
 bool isLetterSpaced(const QString& text) {
   constexpr qsizetype minimumSingles = 5;
   const QList<QStringList> runs = letterAndNumberRuns(text);

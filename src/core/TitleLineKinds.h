@@ -17,6 +17,10 @@ bool isSenderStampLine(const QString& text);
 // A calendar's strip of days: "Mon 9 Tue 10 Wed 11".
 bool isCalendarStrip(const QString& text);
 
+// A phone's status bar: the clock, signal and network marks read as short
+// words, the battery's charge ("9:41 A 87%", "08:47 eee A 91%").
+bool isPhoneStatusBar(const QString& text);
+
 // A banner written with spaces between its letters: "A D M I T  O N E".
 bool isLetterSpaced(const QString& text);
 

@@ -161,10 +161,10 @@ QString withoutLeadingGreeting(const QString& text) {
   return letterAndNumberRuns(rest).size() >= 2 ? rest : text;
 }
 
-// "Saturday?", "Tomorrow!": a line of day words names no event.
+// "Saturday?", "Tomorrow!", "All day": a line of day words names no event.
 bool namesOnlyDays(const QString& lower) {
-  static const QStringList dayWords{"today",   "tonight", "tomorrow",  "this",    "next",
-                                    "weekend", "morning", "afternoon", "evening", "night"};
+  static const QStringList dayWords{"today",   "tonight",   "tomorrow", "this",  "next", "weekend",
+                                    "morning", "afternoon", "evening",  "night", "all",  "day"};
   const QList<QStringList> words = letterAndNumberRuns(lower);
   if (words.isEmpty()) return false;
   for (const QStringList& word : words) {
@@ -262,7 +262,7 @@ bool isNavigationBar(const QString& lower) {
 
 // "Inbox 24", "12 members", "# general": a window's own labels.
 bool isApplicationChrome(const QString& lower) {
-  if (lower.startsWith(u'#') || isMemberList(lower) || isNavigationBar(lower)) return true;
+  if (lower.startsWith(u'#') || isMemberList(lower) || isNavigationBar(lower) || isPhoneStatusBar(lower)) return true;
   QString bare;
   for (const QChar c : lower) {
     if (!c.isDigit() && c != u'(' && c != u')' && c != u'\u2022') bare.append(c);
@@ -415,12 +415,20 @@ int titleWeight(const QList<OCRLine>& lines, qsizetype position, const QString& 
   const qsizetype copies = std::count_if(lines.begin(), lines.end(), same);
   const bool heading = isHeadingLike(lines[position].text) || (position == datePosition && isHeadingLike(candidate));
   if (heading && copies >= 2 && copies <= maximumHeadingCopies) weight += repeatedLineWeight;
-  if (heading && position == datePosition && startsWithCapital(candidate)) {
-    weight += ownDateLineWeight;
-  } else if (heading && datePosition >= 0 && position < datePosition && datePosition - position <= headingReach) {
-    weight += headingAtDateWeight;
-  }
+  if (heading && position == datePosition && startsWithCapital(candidate)) weight += ownDateLineWeight;
   return weight;
+}
+
+// The nearest heading just above the date heads it: a chat's speaker above
+// the message ("Callum" over "Pitch booked lads") names no event, while a
+// subtitle ("with special guest Mira Vale") is no heading of its own.
+void weighHeadingAtDate(QList<TitleCandidate>& candidates, const QList<OCRLine>& lines, qsizetype datePosition) {
+  const auto heading =
+      std::ranges::find_if(candidates.rbegin(), candidates.rend(), [&](const TitleCandidate& candidate) {
+        return candidate.position < datePosition && datePosition - candidate.position <= headingReach &&
+               isHeadingLike(lines[candidate.position].text) && startsWithCapital(candidate.text);
+      });
+  if (heading != candidates.rend()) heading->weight += headingAtDateWeight;
 }
 
 // A sentence rather than a heading: no title at all, lower-case, long or closed by a full stop.
@@ -451,18 +459,14 @@ std::optional<QString> lineTitle(const QString& line, const QStringList& cuts, b
   return first.toUpper() + phrase->mid(first.size());
 }
 
-// A picture of a window shows the window's own lines (folders, senders,
-// channels) before the event's; a text's first title-like line is its title.
-bool isRecognisedPicture(const QList<OCRLine>& lines) {
-  return std::ranges::any_of(lines, [](const OCRLine& line) { return line.confidence < 1.0f; });
-}
-
 }  // namespace
 
 QString selectTitle(const QList<OCRLine>& lines, const QList<std::optional<QString>>& excludedTexts) {
   const QStringList cuts = cutList(excludedTexts);
   if (std::optional<QString> labelled = labelledTitle(lines, cuts)) return *labelled;
   const qsizetype datePosition = dateLinePosition(lines, excludedTexts.value(0));
+  // A picture of a window shows the window's own lines (folders, senders,
+  // channels) before the event's; a text's first title-like line is its title.
   const bool weighted = isRecognisedPicture(lines);
   const QStringList senders = senderNames(lines);
   QList<TitleCandidate> candidates;
@@ -477,8 +481,9 @@ QString selectTitle(const QList<OCRLine>& lines, const QList<std::optional<QStri
     if (namesSender(text, senders) || isMasthead(text)) {
       weight -= lowlyLineWeight;
     }
-    candidates.append({text, lines[position].lineIndex, weight});
+    candidates.append({text, lines[position].lineIndex, weight, position});
   }
+  if (weighted) weighHeadingAtDate(candidates, lines, datePosition);
   if (candidates.isEmpty()) return QString::fromUtf16(untitledEventTitle);
   // The best-weighted candidate, the first among equals, starts the title.
   const auto best = std::ranges::max_element(

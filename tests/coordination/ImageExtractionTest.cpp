@@ -45,5 +45,44 @@ TEST(ImageExtractionTest, RecognisedDocumentIsMergedLikeAnyOther) {
   EXPECT_EQ(extraction.draft.notes, document.rawText);
 }
 
+// Lines from top to bottom as recognition gives them from a picture of a window.
+OCRDocument window(const QStringList& texts) {
+  QList<OCRTextCandidate> candidates;
+  for (qsizetype i = 0; i < texts.size(); ++i) {
+    candidates.append({texts[i], {0.1, 0.9 - 0.05 * static_cast<double>(i), 0.6, 0.03}, 0.9f});
+  }
+  return documentFromCandidates(candidates);
+}
+
+TEST(ImageExtractionTest, WindowStampsGiveWayToTheEventsDate) {
+  constexpr Instant march6At1930 = 1741289400;  // 2025-03-06T19:30:00Z
+  constexpr Instant march11At1520 = 1741706400;
+  constexpr Instant march11At1900 = 1741719600;
+  constexpr Instant march14 = 1741910400;
+  constexpr Instant march14At0930 = 1741944600;
+  const std::pair<QStringList, Instant> cases[] = {
+      // A message list's time under its subject, and the reading pane's stamp.
+      {{"Inbox 8", "Nora Blake", "Team dinner Thursday", "9:41 AM", "Today 9:41 AM",
+        "I booked a table for Thursday at 7:30 PM."},
+       march6At1930},
+      // A text message's stamp alone on its line, on the day the picture was taken.
+      {{"Riverside Vet", "Sat, Mar 1 at 11:58 AM", "Checkup is booked for Tue 3/11 at 3:20 PM."}, march11At1520},
+      // A calendar's button and its strip of days.
+      {{"Calendar Today March 2025", "Team volunteering day", "Friday, March 14 All day"}, march14},
+      {{"March 2025 Today", "Mon 10", "Tue 11", "Wed 12 Thu 13", "Leadership retreat", "March 14 - 16, all day"},
+       march14},
+      // A chat's day divider.
+      {{"TODAY", "Callum", "Pitch booked, Friday 14th 9:30", "08:31"}, march14At0930},
+      // A sender's time whose reading runs on into the subject below.
+      {{"Maple Middle PTA 4:10 PM", "March PTA meeting", "Our next meeting is on Tuesday, March 11 at 7 PM"},
+       march11At1900},
+      // A time alone under a date alone on its line is the event's own.
+      {{"Dentist", "Friday, March 14", "9:30am"}, march14At0930},
+  };
+  for (const auto& [lines, start] : cases) {
+    EXPECT_EQ(extractImage(window(lines)).draft.start, start) << lines.join(u" | ").toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace quorbel

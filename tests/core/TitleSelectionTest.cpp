@@ -151,6 +151,10 @@ TEST(TitleSelectionTest, HeaderLinesStampsAndCalendarStripsAreNeverTitles) {
       {"Mods \u2014 Yesterday at 22:14\nKatrin Vogel Mon 09:12\nCharity stream", "Charity stream"},
       {"Delta Air Lines 7:02 AM\nJordan Lee Mar 6\nExpense report approved", "Expense report approved"},
       {"A D M I T  O N E \u00b7 P R I N T\nNorah Jones", "Norah Jones"},
+      // A phone's status bar and what is left of an all-day date's line.
+      {"9:41 A 87%\nBirthday party", "Birthday party"},
+      {"08:47 eee A 91%\nFive-a-side", "Five-a-side"},
+      {"All day\nTeam volunteering day", "Team volunteering day"},
       {"Document text:\nThe Lumineers", "The Lumineers"},
   };
   expectTitles(cases);
@@ -304,6 +308,14 @@ TEST(TitleSelectionTest, InPicturesTheRepeatedSubjectAndTheLineAboveTheDateWin) 
             QStringLiteral("Board game night"));
   EXPECT_EQ(selectTitle(recognised({"Northwind", "# general", "We meet again.", "Tuesday, March 10"}), date),
             QStringLiteral("Northwind"));
+  // Only the nearest heading above counts: a chat's speaker stands over the
+  // message, while a subtitle is no heading.
+  EXPECT_EQ(selectTitle(recognised({"Five-a-side", "Callum", "Pitch booked lads", "Tuesday, March 10"}), date),
+            QStringLiteral("Pitch booked lads"));
+  EXPECT_EQ(
+      selectTitle(recognised({"MOBILE TICKET", "Halcyon Drift", "with special guest Mira Vale", "Tuesday, March 10"}),
+                  date),
+      QStringLiteral("Halcyon Drift"));
   // A chat message heads its own date once the date is cut out; an announcement may end in "!".
   EXPECT_EQ(selectTitle(recognised({"Northwind", "Priya Raman", "# nyc-office", "112 members", "Lena Fischer 10:15 AM",
                                     "Team lunch Tuesday, March 10 at noon,"}),
