@@ -48,7 +48,7 @@ const IcuRegex& trailingDayOrMonth() {
 // a kind of place, shortest first.
 const IcuRegex& placeKindPhrase() {
   static const IcuRegex pattern = *IcuRegex::compile(QStringLiteral(
-      R"((?i)\b(?:in|at)\s+(?:the\s+)?((?:[\p{L}\p{N}'’\-]+\s+){0,3}?(?:room|hall|auditorium|gym|gymnasium|library|lab|lobby|cafeteria|studio|lounge|ballroom|atrium|courtyard|chapel|church|park|field|parking lot|theater|theatre|centre|center)(?:\s+\d{1,4}[a-z]?)?)\b|\b(room\s+\d{1,4}[a-z]?)\b)"));
+      R"((?i)\b(?:in|at)\s+(?:the\s+)?((?:[\p{L}\p{N}'’\-]+\s+){0,3}?(?:room|hall|auditorium|gym|gymnasium|library|lab|lobby|cafeteria|studio|lounge|ballroom|atrium|courtyard|chapel|church|park|field|parking lot|theater|theatre|centre|center|rink)(?:\s+\d{1,4}[a-z]?)?)\b)"));
   return pattern;
 }
 
@@ -60,6 +60,70 @@ const IcuRegex& nameWithFloor() {
   return pattern;
 }
 
+// "the Maple room", "Juniper room", "the Harbor Room at Legal Sea Foods": a
+// room named by capitalised words needs no "in" or "at". Only kinds that are
+// rooms of a building: "Help Center" or "Town Hall" name other things too.
+const IcuRegex& namedRoom() {
+  static const IcuRegex pattern = *IcuRegex::compile(QStringLiteral(
+      R"(\b((?!(?:The|A|An|Our|Your|My|This|That|Same|Each|Every|Any|I)\b)(?:\p{Lu}[\p{L}'’\-]*\s+){1,3}(?i:room|lounge|auditorium|ballroom|studio|lab|gym|gymnasium|cafeteria|atrium))\b)"));
+  return pattern;
+}
+
+// "Studio B", "Room 4B", "Court 3": a kind of room with its letter or number.
+const IcuRegex& designatedRoom() {
+  static const IcuRegex pattern = *IcuRegex::compile(
+      QStringLiteral(R"(\b((?i:room|studio|lab|court|hall|gym|stage)\s+(?:\d{1,4}[A-Za-z]?|[A-Z])(?![\p{L}\d])))"));
+  return pattern;
+}
+
+// "in Pierce 301": a building's name with its room number; a month or a year is no room.
+const IcuRegex& buildingAndRoomNumber() {
+  static const IcuRegex pattern = *IcuRegex::compile(QStringLiteral(
+      R"(\b(?:in|at)\s+((?!(?i:(?:jan|febr)uary|march|april|may|june|july|august|(?:septem|octo|novem|decem)ber|(?:mon|tues|wednes|thurs|fri|satur|sun)day)\b)\p{Lu}\p{Ll}+\s+(?!(?:19|20)\d\d\b)\d{3,4}[A-Z]?)(?![\p{L}\d]|[:.]\d))"));
+  return pattern;
+}
+
+// "the rink", "the gymnasium": a room of a building is plain enough alone; "the park" is not.
+const QStringList roomsAlone{"rink", "gym", "gymnasium", "auditorium", "cafeteria", "ballroom", "atrium", "lobby"};
+
+// A line of short capitalised parts holding a room is the place whole:
+// "Track B, Room 3, Manchester Central".
+bool isListOfPlaceParts(const QString& line) {
+  static const IcuRegex parts =
+      *IcuRegex::compile(QStringLiteral(R"(^\p{Lu}[^,·:;!?().]{0,40}(?:\s*[,·]\s*\p{Lu}[^,·:;!?().]{0,40}){1,3}$)"));
+  return parts.contains(line) && !dayOrTimeWords().contains(line);
+}
+
+// "Thursday, March 12 · 6:00–7:30 PM · Cafeteria and gym": a part of a date's
+// line made of rooms of a building.
+std::optional<QString> roomsBesideDate(const QString& line) {
+  if (!dayOrTimeWords().contains(line)) return std::nullopt;
+  const QStringList segments = line.split(u'\u00b7');
+  for (qsizetype s = 1; s < segments.size(); ++s) {
+    const QString segment = trimmed(segments[s]);
+    const QStringList words = wordsOf(lowercased(segment));
+    if (words.isEmpty() || words.size() > 4 || !isUppercaseCharacter(leadingGraphemes(segment, 1)) ||
+        containsDecimalDigit(segment))
+      continue;
+    if (std::ranges::any_of(words, [](const QString& word) { return roomsAlone.contains(word); })) return segment;
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> roomInLine(const QString& line) {
+  if (const std::optional<RegexMatch> room = designatedRoom().firstMatch(line)) {
+    return isListOfPlaceParts(line) ? line : room->groups.value(1);
+  }
+  // "Zoom Room", "Teams Room": a meeting service's room is no place.
+  if (const std::optional<RegexMatch> room = namedRoom().firstMatch(line);
+      room && !std::ranges::any_of(wordsOf(lowercased(room->groups.value(1))),
+                                   [](const QString& word) { return onlineMeetingNames().contains(word); })) {
+    return room->groups.value(1);
+  }
+  if (const std::optional<RegexMatch> room = buildingAndRoomNumber().firstMatch(line)) return room->groups.value(1);
+  return roomsBesideDate(line);
+}
+
 std::optional<LocationExtraction> placeOfKind(const QStringList& lines) {
   for (const QString& line : lines) {
     if (const std::optional<RegexMatch> floor = nameWithFloor().firstMatch(line)) {
@@ -68,12 +132,17 @@ std::optional<LocationExtraction> placeOfKind(const QStringList& lines) {
     }
   }
   for (const QString& line : lines) {
-    const std::optional<RegexMatch> match = placeKindPhrase().firstMatch(line);
-    if (!match) continue;
-    const QString place = trimmed(match->groups.value(1).isEmpty() ? match->groups.value(2) : match->groups.value(1));
-    // "the park" alone is too plain to be told from the rest of the sentence.
-    if (hasLocationValueLength(place) && place.contains(u' ')) {
-      return LocationExtraction{place, FieldSource::heuristic(QStringLiteral("place phrase"), place)};
+    if (const std::optional<RegexMatch> match = placeKindPhrase().firstMatch(line)) {
+      const QString place = trimmed(match->groups.value(1));
+      const bool alone = !place.contains(u' ') && roomsAlone.contains(lowercased(place));
+      if (hasLocationValueLength(place) && (place.contains(u' ') || alone)) {
+        return LocationExtraction{place, FieldSource::heuristic(QStringLiteral("place phrase"), place)};
+      }
+    }
+    if (const std::optional<QString> room = roomInLine(line); room && !namesOnlyAnOnlineMeeting(*room)) {
+      if (hasLocationValueLength(*room)) {
+        return LocationExtraction{*room, FieldSource::heuristic(QStringLiteral("room"), *room)};
+      }
     }
   }
   return std::nullopt;

@@ -73,7 +73,8 @@ TEST_F(LocationExtractorTest, LabelledLines) {
       {"Location: A", nullptr, nullptr},
       {"Location: A\nVenue: Town Hall", "Town Hall", "venue"},
       {"Where is at Room 12", "Room 12", "where"},
-      {"Room B", nullptr, nullptr},
+      // One letter is too short for a label's value, yet a room's kind with its letter names a room.
+      {"Room B", "Room B", "room"},
       {"Room Blue", "Blue", "room"},
       {"Where Blue", nullptr, nullptr},
       {"Building is HQ", "HQ", "building"},
@@ -267,6 +268,21 @@ TEST_F(LocationExtractorTest, PhrasesEndingInAKindOfPlace) {
       {"Can you come in at 9 tomorrow? Back office, 2nd floor.", "Back office, 2nd floor"},
       {"Wednesday at 11 in Pierce Hall, 3rd floor", "Pierce Hall, 3rd floor"},
       {"Parking is on the 2nd floor", nullptr},
+      // Rooms named without "in" or "at", with their letter or number, or alone after "the".
+      {"works for me, I'll book the Maple room", "Maple room"},
+      {"moving to Thursday, same time, 2:00\u20133:00, Juniper room", "Juniper room"},
+      {"we can book the Harbor Room at Legal Sea Foods", "Harbor Room"},
+      {"Make-up class: Saturday 3/14, 10:30-11:45am in Studio B.", "Studio B"},
+      {"Orientation, Room 12A, bring a pen", "Room 12A"},
+      {"Track B, Room 3, Manchester Central", "Track B, Room 3, Manchester Central"},
+      {"Let's move lab meeting to Wednesday at 11 in Pierce 301. Same agenda.", "Pierce 301"},
+      {"team photos are Wednesday 3/18 at 5:30 PM at the rink, full uniform please.", "rink"},
+      {"Thursday, March 12 \u00b7 6:00\u20137:30 PM \u00b7 Cafeteria and gym", "Cafeteria and gym"},
+      // A room of an online meeting, a month or a year after "in", a lone letter in a sentence.
+      {"Your Zoom Room is ready", nullptr},
+      {"Launch in March 2026", nullptr},
+      {"Meet in Boston 2026", nullptr},
+      {"The room a few doors down", nullptr},
   };
   expectPlaces(cases);
 }
