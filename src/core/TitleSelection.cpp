@@ -330,7 +330,9 @@ bool isNonTitleLine(const QString& text) {
   if (isNoticeHeading(lower) || startsWithAny(lower, labelPrefixes) || isMessageHeader(lower)) return true;
   if (isCalendarStrip(text) || isLetterSpaced(text)) return true;
   if (isBoilerplate(text) || !containsLetter(text) || namesOnlyDays(lower)) return true;
-  return containsDecimalDigit(text) && containsAnyOf(lower, dayAndMonthNames);
+  // Whole words only: "Maya" and "Marching band" name no month.
+  return containsDecimalDigit(text) &&
+         std::ranges::any_of(wordsOf(lower), [](const QString& word) { return dayAndMonthNames.contains(word); });
 }
 
 bool isTitleContinuation(const QString& text) {

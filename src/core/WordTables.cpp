@@ -61,6 +61,8 @@ const QStringList& titleLabels() {
   return labels;
 }
 
+// Besides greetings and notices: a hedge only suggests ("Maybe 2 options"), and
+// a poster's announcement of their own news ("Excited to share that...") frames the event.
 const QStringList& boilerplateLineStarts() {
   static const QStringList starts{"hi ",
                                   "hi,",
@@ -83,6 +85,14 @@ const QStringList& boilerplateLineStarts() {
                                   "sincerely",
                                   "see you",
                                   "looking forward",
+                                  "maybe",
+                                  "perhaps",
+                                  "excited to",
+                                  "thrilled to",
+                                  "happy to announce",
+                                  "happy to share",
+                                  "proud to",
+                                  "pleased to announce",
                                   "you're invited",
                                   "you are invited",
                                   "you’re invited",
@@ -184,6 +194,9 @@ const QStringList& noticeHeadings() {
                                     "agenda",
                                     "details",
                                     "appointment reminder",
+                                    "order confirmation",
+                                    "booking confirmation",
+                                    "reservation confirmation",
                                     "upcoming appointment reminder",
                                     "upcoming appointment",
                                     "booked!",

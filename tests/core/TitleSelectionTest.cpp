@@ -26,37 +26,42 @@ TEST_P(TitleSelectionCases, TakesTheFirstTitleLikeLine) {
   EXPECT_EQ(titleOf(QString::fromUtf8(GetParam().text)), QString::fromUtf8(GetParam().title));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, TitleSelectionCases,
-                         testing::Values(
-                             // Wrapped title-case lines join; a time line ends the group.
-                             TitleCase{"Team Offsite\nPlanning Day\nFriday 3pm", "Team Offsite Planning Day"},
-                             // At most three lines join.
-                             TitleCase{"Annual General\nMeeting Of The\nBoard And Staff\nAnd Friends Too",
-                                       "Annual General Meeting Of The Board And Staff"},
-                             // Generic headings in any letter case and labels are skipped.
-                             TitleCase{"CALENDAR Invitation\nDesign Review", "Design Review"},
-                             TitleCase{"Agenda\nFrom: Anna\nFromage tasting", "Fromage tasting"},
-                             // Length limits count user-perceived characters.
-                             TitleCase{"ab\nabc", "abc"}, TitleCase{"e\u0301e\u0301\nOK!", "OK!"},
-                             // Addresses need leading digits and a street word.
-                             TitleCase{"10 Downing Street\n10 Ideas", "10 Ideas"},
-                             TitleCase{"Main Street Cafe", "Main Street Cafe"},
-                             // Day and month names only count beside a digit, also inside words.
-                             TitleCase{"Meeting on Friday", "Meeting on Friday"},
-                             TitleCase{"Friday 12\nMaybe 2 options\nKickoff", "Kickoff"},
-                             // Date fragments: digits without letters, and texts led by a fragment word.
-                             TitleCase{"12/03\nToday only\nPM sync\nTodays News", "Todays News"},
-                             // A following lower-case line does not continue the title.
-                             TitleCase{"Quarterly Review\nplease bring your laptop", "Quarterly Review"},
-                             // Lines apart by a blank line are not joined.
-                             TitleCase{"Quarterly Review\n\nBudget Planning Session", "Quarterly Review"},
-                             // Stray separators at both ends are trimmed away.
-                             TitleCase{" | -- Launch Party --: ", "Launch Party"},
-                             // A continuation with a colon or too few capitalised words stops the group.
-                             TitleCase{"Launch Party\nNote: Bring Snacks", "Launch Party"},
-                             TitleCase{"Launch Party\nWith the team and friends", "Launch Party"},
-                             // Upper-case words and numbers count as capitalised.
-                             TitleCase{"Release Party\nIOS 18 and macOS", "Release Party IOS 18 and macOS"}));
+INSTANTIATE_TEST_SUITE_P(
+    Lines, TitleSelectionCases,
+    testing::Values(
+        // Wrapped title-case lines join; a time line ends the group.
+        TitleCase{"Team Offsite\nPlanning Day\nFriday 3pm", "Team Offsite Planning Day"},
+        // At most three lines join.
+        TitleCase{"Annual General\nMeeting Of The\nBoard And Staff\nAnd Friends Too",
+                  "Annual General Meeting Of The Board And Staff"},
+        // Generic headings in any letter case and labels are skipped.
+        TitleCase{"CALENDAR Invitation\nDesign Review", "Design Review"},
+        TitleCase{"Agenda\nFrom: Anna\nFromage tasting", "Fromage tasting"},
+        // Length limits count user-perceived characters.
+        TitleCase{"ab\nabc", "abc"}, TitleCase{"e\u0301e\u0301\nOK!", "OK!"},
+        // Addresses need leading digits and a street word.
+        TitleCase{"10 Downing Street\n10 Ideas", "10 Ideas"}, TitleCase{"Main Street Cafe", "Main Street Cafe"},
+        // Day and month names only count beside a digit, as whole words; a hedge is no title.
+        TitleCase{"Meeting on Friday", "Meeting on Friday"},
+        TitleCase{"Friday 12\nMaya turns 7\nKickoff", "Maya turns 7"},
+        TitleCase{"Friday 12\nMarch 12 kickoff\nKickoff", "Kickoff"},
+        TitleCase{"Friday 12\nMaybe 2 options\nKickoff", "Kickoff"}, TitleCase{"Perhaps we could\nKickoff", "Kickoff"},
+        // A poster's announcement of their own news gives way to the event.
+        TitleCase{"Thrilled to announce our new season!\nWinter Lantern Walk", "Winter Lantern Walk"},
+        TitleCase{"Booking confirmation\nHarbour Kayak Tour", "Harbour Kayak Tour"},
+        // Date fragments: digits without letters, and texts led by a fragment word.
+        TitleCase{"12/03\nToday only\nPM sync\nTodays News", "Todays News"},
+        // A following lower-case line does not continue the title.
+        TitleCase{"Quarterly Review\nplease bring your laptop", "Quarterly Review"},
+        // Lines apart by a blank line are not joined.
+        TitleCase{"Quarterly Review\n\nBudget Planning Session", "Quarterly Review"},
+        // Stray separators at both ends are trimmed away.
+        TitleCase{" | -- Launch Party --: ", "Launch Party"},
+        // A continuation with a colon or too few capitalised words stops the group.
+        TitleCase{"Launch Party\nNote: Bring Snacks", "Launch Party"},
+        TitleCase{"Launch Party\nWith the team and friends", "Launch Party"},
+        // Upper-case words and numbers count as capitalised.
+        TitleCase{"Release Party\nIOS 18 and macOS", "Release Party IOS 18 and macOS"}));
 
 TEST(TitleSelectionTest, FallsBackToUntitledEvent) {
   EXPECT_EQ(selectTitle({}, {std::nullopt, std::nullopt, std::nullopt}), QStringLiteral("Untitled Event"));
