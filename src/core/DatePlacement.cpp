@@ -13,24 +13,12 @@ namespace {
 // "Event date", "Doors open": the longest date labels.
 constexpr qsizetype maximumLabelWords = 2;
 
-struct LineSpan {
-  qsizetype start = 0;
-  qsizetype end = 0;
-};
-
-LineSpan lineAround(const QString& text, qsizetype from, qsizetype to) {
-  LineSpan span{from, to};
-  while (span.start > 0 && !isNewline(text.at(span.start - 1))) --span.start;
-  while (span.end < text.size() && !isNewline(text.at(span.end))) ++span.end;
-  return span;
-}
-
 // The neighbouring non-empty line above (-1) or below (+1), lower-cased and trimmed.
 QString neighbourLine(const QString& text, LineSpan line, int direction) {
   qsizetype position = direction < 0 ? line.start - 1 : line.end;
   while (position >= 0 && position < text.size()) {
     if (!isNewline(text.at(position))) {
-      const LineSpan next = lineAround(text, position, position);
+      const LineSpan next = lineAt(text, position);
       const QString lower = trimmed(lowercased(text.mid(next.start, next.end - next.start)));
       if (!lower.isEmpty()) return lower;
       position = direction < 0 ? next.start - 1 : next.end;
@@ -128,7 +116,7 @@ DatePlacement placementOf(const ChronoParseCandidate& candidate, const QString& 
   // "Time  8:20 AM" in a table is a label, not a sender; the stamp ends its
   // line ("Departs 6:45 PM Boston" is a ticket's). A match that runs on into
   // the next line ("4:10 PM\nMarch PTA meeting") is judged on its first.
-  const LineSpan stampLine = lineAround(text, start, start);
+  const LineSpan stampLine = lineAt(text, start);
   const qsizetype stampEnd = std::min(end, stampLine.end);
   const QString afterStamp = text.mid(stampEnd, stampLine.end - stampEnd);
   placement.senderTimestamp = !placement.labelledLine && wordCount(afterStamp) == 0 &&

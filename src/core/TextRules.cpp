@@ -97,6 +97,13 @@ bool isNewline(QChar character) {
   return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
 
+LineSpan lineAround(const QString& text, qsizetype from, qsizetype to) {
+  LineSpan span{from, to};
+  while (span.start > 0 && !isNewline(text.at(span.start - 1))) --span.start;
+  while (span.end < text.size() && !isNewline(text.at(span.end))) ++span.end;
+  return span;
+}
+
 QString trimmed(const QString& text) {
   // White space never lies outside the basic plane, so code units suffice.
   qsizetype begin = 0;

@@ -15,6 +15,18 @@ bool isWhiteSpaceOrNewline(char32_t codePoint);
 // True for the line break characters: U+000A to U+000D, U+0085, U+2028, U+2029.
 bool isNewline(QChar character);
 
+// The UTF-16 offsets [start, end) of a run of whole lines, without their line breaks.
+struct LineSpan {
+  qsizetype start = 0;
+  qsizetype end = 0;
+};
+
+// The lines that hold [from, to): from the start of the first to the end of the last.
+LineSpan lineAround(const QString& text, qsizetype from, qsizetype to);
+
+// The line that holds a position.
+inline LineSpan lineAt(const QString& text, qsizetype position) { return lineAround(text, position, position); }
+
 // Removes white space and line breaks from both ends.
 QString trimmed(const QString& text);
 

@@ -13,18 +13,6 @@ namespace {
 
 constexpr Instant longestJourney = 36 * secondsPerHour;
 
-struct LineSpan {
-  qsizetype start = 0;
-  qsizetype end = 0;
-};
-
-LineSpan lineOf(const QString& text, qsizetype position) {
-  LineSpan line{position, position};
-  while (line.start > 0 && !isNewline(text.at(line.start - 1))) --line.start;
-  while (line.end < text.size() && !isNewline(text.at(line.end))) ++line.end;
-  return line;
-}
-
 bool liesIn(const ChronoParseCandidate& candidate, const QString& text) {
   return candidate.index >= 0 && candidate.length >= 0 && candidate.index <= text.size() - candidate.length;
 }
@@ -34,7 +22,7 @@ bool liesIn(const ChronoParseCandidate& candidate, const QString& text) {
 // with " · Arrives "), else at the line's start.
 qsizetype leadStart(const ChronoParseCandidate& candidate, const QList<ChronoParseCandidate>& candidates,
                     const QString& text, bool& followsAnotherTime) {
-  const LineSpan line = lineOf(text, candidate.index);
+  const LineSpan line = lineAt(text, candidate.index);
   qsizetype from = line.start;
   followsAnotherTime = false;
   for (const ChronoParseCandidate& other : candidates) {
@@ -55,9 +43,9 @@ bool holdsWord(const QString& lowerText, const QStringList& words) {
 // The nearest non-empty line above the candidate's, as a label alone ("Arrive" over "Boston South
 // Station 10:40 AM" in a table), lower-cased and without its colon.
 QString labelLineAbove(const QString& text, qsizetype position) {
-  LineSpan line = lineOf(text, position);
+  LineSpan line = lineAt(text, position);
   while (line.start > 0) {
-    line = lineOf(text, line.start - 1);
+    line = lineAt(text, line.start - 1);
     const QString label = trimmedOf(lowercased(text.mid(line.start, line.end - line.start)), u" \t:");
     if (!label.isEmpty()) return label;
   }
@@ -102,7 +90,7 @@ std::optional<Instant> arrivalOf(const ChronoParseCandidate& candidate, const QL
   // The city is named from the end of the departure's time on: "09:00 → Edinburgh 13:21".
   bool followsAnotherTime = false;
   const qsizetype from = leadStart(candidate, candidates, text, followsAnotherTime);
-  const std::optional<QString> cityZone = timeZoneOfCityIn(text.mid(from, lineOf(text, from).end - from));
+  const std::optional<QString> cityZone = timeZoneOfCityIn(text.mid(from, lineAt(text, from).end - from));
   const DateCalendar arrivalCalendar = cityZone ? DateCalendar(*cityZone) : calendar;
   const std::optional<CalendarComponents> day = statedDay(candidate);
   const std::optional<CalendarComponents> startDay = calendar.components(start);
@@ -135,7 +123,7 @@ std::optional<Instant> checkOutEnd(const DraftDate& date, const QList<ChronoPars
   for (const ChronoParseCandidate& candidate : candidates) {
     // A departure with its time is a journey's start, not a check-out.
     if (!liesIn(candidate, text) || !hasCertainDate(candidate) || hasCertainTime(candidate)) continue;
-    const LineSpan line = lineOf(text, candidate.index);
+    const LineSpan line = lineAt(text, candidate.index);
     if (!containsAnyOf(lowercased(text.mid(line.start, candidate.index - line.start)), checkOutPhrases())) continue;
     const std::optional<CalendarComponents> day = statedDay(candidate);
     if (!day) continue;

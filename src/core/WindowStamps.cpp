@@ -10,18 +10,6 @@ namespace quorbel {
 
 namespace {
 
-struct LineSpan {
-  qsizetype start = 0;
-  qsizetype end = 0;
-};
-
-LineSpan lineAt(const QString& text, qsizetype position) {
-  LineSpan line{position, position};
-  while (line.start > 0 && !isNewline(text.at(line.start - 1))) --line.start;
-  while (line.end < text.size() && !isNewline(text.at(line.end))) ++line.end;
-  return line;
-}
-
 // A window's labels are capitalised; a sentence ("are you free today?") has
 // lower-case words.
 bool holdsOnlyCapitalisedWords(const QString& line) {
