@@ -24,6 +24,8 @@ QList<Screenshot> screenshotSet(const QString& folder) {
   const QDir dir(folder);
   for (const QString& image : dir.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name)) {
     const QString base = dir.filePath(image.chopped(4));
+    // A picture whose reading nobody has written down yet has nothing to be scored against.
+    if (!QFile::exists(base + ".txt")) continue;
     set.append({image.chopped(4), dir.filePath(image), fileText(base + ".txt"),
                 fileText(base + ".exact").split(QLatin1Char('\n'), Qt::SkipEmptyParts)});
   }
