@@ -2,7 +2,6 @@
 #include "coordination/ExtractionEngine.h"
 #include "input/ImageLoader.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 
@@ -12,7 +11,9 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <ctime>
 #include <vector>
 
@@ -104,26 +105,109 @@ void coldExtract(benchmark::State& state) {
 }
 BENCHMARK(coldExtract)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15)->UseRealTime();
 
+// What the calling thread went through, read before and after each call: the
+// wall clock, its own CPU time, the time it was runnable but waited for a core
+// (the kernel's run-queue delay) and its voluntary and involuntary switches.
+struct CallerAccount {
+  qint64 wall = 0;       // ns
+  qint64 cpu = 0;        // ns
+  qint64 preempted = 0;  // ns
+  long sleeps = 0;
+  long preemptions = 0;
+
+  CallerAccount operator-(const CallerAccount& earlier) const {
+    return {wall - earlier.wall, cpu - earlier.cpu, preempted - earlier.preempted, sleeps - earlier.sleeps,
+            preemptions - earlier.preemptions};
+  }
+};
+
+class CallerAccounting {
+ public:
+  CallerAccounting() : schedstat_(open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC)) {}
+  ~CallerAccounting() {
+    if (schedstat_ >= 0) close(schedstat_);
+  }
+  CallerAccounting(const CallerAccounting&) = delete;
+  CallerAccounting& operator=(const CallerAccounting&) = delete;
+
+  bool available() const { return schedstat_ >= 0; }
+
+  // The wall clock is read last before a call and first after it, and the CPU
+  // clock next to it, so that the other readings stay outside the stretch they describe.
+  CallerAccount before() const {
+    CallerAccount account = switchesAndDelay();
+    account.cpu = threadCpuNanoseconds();
+    account.wall = monotonicNanoseconds();
+    return account;
+  }
+  CallerAccount after() const {
+    const qint64 wall = monotonicNanoseconds();
+    const qint64 cpu = threadCpuNanoseconds();
+    CallerAccount account = switchesAndDelay();
+    account.wall = wall;
+    account.cpu = cpu;
+    return account;
+  }
+
+ private:
+  static qint64 monotonicNanoseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_MONOTONIC, &time);
+    return static_cast<qint64>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+  }
+
+  CallerAccount switchesAndDelay() const {
+    CallerAccount account;
+    // "run time, run-queue delay, time slices", all of this thread, in ns.
+    char text[96] = {};
+    long long runTime = 0;
+    long long delay = 0;
+    if (pread(schedstat_, text, sizeof text - 1, 0) > 0 && std::sscanf(text, "%lld %lld", &runTime, &delay) == 2) {
+      account.preempted = delay;
+    }
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    account.sleeps = usage.ru_nvcsw;
+    account.preemptions = usage.ru_nivcsw;
+    return account;
+  }
+
+  int schedstat_;
+};
+
 // A screenshot and an e-mail with an image attachment, asked for together as
 // the application does: the calling thread only starts each request and takes
 // each answer once it is ready. The figure that matters is the longest single
-// stretch the caller spent inside the engine's calls, in wall time (which a
-// loaded machine stretches by preempting the caller) and in the caller's CPU time.
+// stretch the caller was held by the engine's calls: the wall time less the
+// time the caller stood preempted, which is what other work on the machine
+// adds and no handoff can remove. Beside it, the longest wall time, the
+// longest stretch asleep (on a lock, a future, a system call) and preempted,
+// the longest CPU time, and the caller's switches in all the calls.
 void callerBlocking(benchmark::State& state) {
   const auto screenshot = imageFromData(bytesOf(QUORBEL_SCREENSHOT));
   const QByteArray email = bytesOf(QUORBEL_EMAIL);
   if (!screenshot || email.isEmpty()) return state.SkipWithError("missing sample");
+  const CallerAccounting accounting;
+  if (!accounting.available()) return state.SkipWithError("no scheduler statistics for this thread");
   ExtractionEngine engine;
   extractNow(engine, TextSource{contentsOf(QUORBEL_SAMPLE)});  // the analysers are loaded
-  qint64 longest = 0;
-  qint64 longestCpu = 0;
+  CallerAccount longest;
+  qint64 longestHeld = 0;
+  qint64 longestAsleep = 0;
+  long sleeps = 0;
+  long preemptions = 0;
   const auto timed = [&](auto call) {
-    QElapsedTimer timer;
-    const qint64 cpuStart = threadCpuNanoseconds();
-    timer.start();
+    const CallerAccount start = accounting.before();
     auto result = call();
-    longest = std::max(longest, timer.nsecsElapsed());
-    longestCpu = std::max(longestCpu, threadCpuNanoseconds() - cpuStart);
+    const CallerAccount spent = accounting.after() - start;
+    const qint64 held = std::max<qint64>(0, spent.wall - spent.preempted);
+    longest.wall = std::max(longest.wall, spent.wall);
+    longest.cpu = std::max(longest.cpu, spent.cpu);
+    longest.preempted = std::max(longest.preempted, spent.preempted);
+    longestHeld = std::max(longestHeld, held);
+    longestAsleep = std::max(longestAsleep, std::max<qint64>(0, held - spent.cpu));
+    sleeps += spent.sleeps;
+    preemptions += spent.preemptions;
     return result;
   };
   for (auto _ : state) {
@@ -138,9 +222,15 @@ void callerBlocking(benchmark::State& state) {
     benchmark::DoNotOptimize(timed([&] { return fromImage.result(); }));
     benchmark::DoNotOptimize(timed([&] { return fromEmail.result(); }));
   }
-  state.counters["longestBlock_ms"] = static_cast<double>(longest) / 1e6;
-  state.counters["longestBlockCPU_ms"] = static_cast<double>(longestCpu) / 1e6;
-  state.SetLabel("goal < 1 ms");
+  const auto ms = [](qint64 nanoseconds) { return static_cast<double>(nanoseconds) / 1e6; };
+  state.counters["longestHeld_ms"] = ms(longestHeld);
+  state.counters["longestWall_ms"] = ms(longest.wall);
+  state.counters["longestAsleep_ms"] = ms(longestAsleep);
+  state.counters["longestPreempted_ms"] = ms(longest.preempted);
+  state.counters["longestCPU_ms"] = ms(longest.cpu);
+  state.counters["sleeps"] = static_cast<double>(sleeps);
+  state.counters["preemptions"] = static_cast<double>(preemptions);
+  state.SetLabel("goal: longestHeld_ms < 1");
 }
 BENCHMARK(callerBlocking)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
