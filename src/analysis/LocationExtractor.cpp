@@ -5,15 +5,17 @@
 #include "analysis/LabelledLocationLines.h"
 #include "analysis/NamedPlaces.h"
 #include "analysis/PlaceAfterAt.h"
+#include "analysis/SenderLines.h"
 #include "analysis/VenueWithAddress.h"
+#include "core/EventLinkSelection.h"
 #include "core/TextRules.h"
 
 namespace quorbel {
 
-std::optional<LocationExtraction> LocationExtractor::extractLocation(const QString& text,
-                                                                     const QStringList& addresses) const {
+namespace {
+
+std::optional<LocationExtraction> placeByRules(const QStringList& lines, const QStringList& addresses) {
   // A labelled line says where the event is; an address may be anyone's.
-  const QStringList lines = nonEmptyTrimmedLines(text);
   if (auto labelled = labelledLocation(lines)) return labelled;
   if (auto departure = departurePlace(lines)) return departure;
   if (auto venue = venueWithAddress(lines)) return venue;
@@ -23,8 +25,29 @@ std::optional<LocationExtraction> LocationExtractor::extractLocation(const QStri
   if (auto place = placeAfterAt(lines)) return place;
   if (auto place = placeBesideDate(lines)) return place;
   if (auto street = streetAddress(lines)) return street;
-  if (auto codes = inlineRoomCodes(lines)) return codes;
-  return namedPlace(text, lines, *tagger_);
+  return inlineRoomCodes(lines);
+}
+
+}  // namespace
+
+std::optional<LocationExtraction> LocationExtractor::extractLocation(const QString& text,
+                                                                     const QStringList& addresses) const {
+  const QStringList lines = nonEmptyTrimmedLines(text);
+  const SenderLines parted = senderLines(lines);
+  if (parted.event.size() == lines.size()) {
+    if (auto place = placeByRules(lines, addresses)) return place;
+    return namedPlace(text, lines, *tagger_);
+  }
+  if (auto place = placeByRules(parted.event, addressesOnEventLines(addresses, lines, parted.event))) return place;
+  // Where the sender is: the place of an appointment with them, never of an online meeting.
+  if (!parted.signature.isEmpty() && !containsAnyOf(lowercased(text), meetingHosts())) {
+    if (auto venue = venueWithAddress(parted.signature)) return venue;
+    const QStringList signatureAddresses = addressesOnEventLines(addresses, lines, parted.signature);
+    if (!signatureAddresses.isEmpty() && !signatureAddresses.first().isEmpty()) {
+      return LocationExtraction{signatureAddresses.first(), FieldSource::dataDetector(signatureAddresses.first())};
+    }
+  }
+  return namedPlace(parted.event.join(u'\n'), parted.event, *tagger_);
 }
 
 }  // namespace quorbel

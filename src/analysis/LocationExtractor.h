@@ -5,8 +5,10 @@
 
 namespace quorbel {
 
-// Tries five rules in order: the detector's first address, a labelled line,
-// a line labelled by its first word, inline room codes, and names from the
+// Tries the rules in order on the lines that speak for the event (labelled
+// lines, departures, venues with their street, the detector's first address,
+// places after "at", rooms, streets, room codes); then the address of a
+// signature, unless the event is an online meeting; last, names from the
 // tagger, which is asked only when the others found nothing.
 class LocationExtractor final : public LocationExtracting {
  public:

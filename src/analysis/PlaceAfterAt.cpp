@@ -16,10 +16,11 @@ namespace quorbel {
 namespace {
 
 // Capitalised words, joined by the small words names contain: "Museum of
-// Modern Art", "Joe's Pizza & Bar".
+// Modern Art", "Joe's Pizza & Bar". A visit or trip names its place with the
+// article: "will visit the Museum of Science", "a field trip to the Aquarium".
 const IcuRegex& placeAfterAtPattern() {
   static const IcuRegex pattern = *IcuRegex::compile(QStringLiteral(
-      R"((?:\b[Aa]t|@)\s+(?:the\s+)?(\p{Lu}[\p{L}\p{N}'’\&.-]*(?:\s+(?:of|the|de|du|la|&|and|on|\p{Lu}[\p{L}\p{N}'’\&.-]*|\d+[\p{L}]*))*))"));
+      R"((?:(?:\b[Aa]t|@)\s+(?:the\s+)?|\b(?i:visit|visiting|trip\s+to|tour\s+of)\s+the\s+)(\p{Lu}[\p{L}\p{N}'’\&.-]*(?:\s+(?:of|the|de|du|la|&|and|on|\p{Lu}[\p{L}\p{N}'’\&.-]*|\d+[\p{L}]*))*))"));
   return pattern;
 }
 

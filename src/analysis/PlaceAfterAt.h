@@ -10,7 +10,8 @@ namespace quorbel {
 
 // A place named after "at" on a line that speaks of a day or a time or says
 // where to meet ("Meet at the Hatch Shell"): "Lunch
-// with Ana tomorrow at noon at Cafe Vita" gives "Cafe Vita"; else a phrase
+// with Ana tomorrow at noon at Cafe Vita" gives "Cafe Vita", "will visit the
+// Museum of Science on Friday" gives "Museum of Science"; else a phrase
 // that ends in a kind of place: "in the Maple Room", "Room 114".
 std::optional<LocationExtraction> placeAfterAt(const QStringList& lines);
 

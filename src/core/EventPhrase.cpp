@@ -20,10 +20,20 @@ constexpr qsizetype maximumLeadInWords = 3;
 
 const QStringList determiners{"the", "your", "our", "my", "a", "an", "their", "his", "her"};
 
-// The words that end a phrase: "short retro on it", "phone screen for Thursday".
-const QStringList phraseEnds{"on",     "at",    "for",   "with",  "from", "to",  "in",  "this",   "next",
-                             "once",   "when",  "while", "and",   "is",   "are", "was", "will",   "by",
-                             "before", "after", "that",  "which", "who",  "so",  "if",  "because"};
+// Before an object, French determiners too: "nous organisons son pot de départ".
+const QStringList objectDeterminers = determiners + QStringList{"le",  "la",    "les", "un",    "une", "son", "sa",
+                                                                "ses", "notre", "nos", "votre", "vos", "leur"};
+
+// German leads that carry their article: "wir laden Sie zum Elternabend ein".
+const QStringList leadsWithArticle{"zum", "zur"};
+
+// The words that end a phrase: "short retro on it", "phone screen for Thursday",
+// "pot de départ le jeudi", "Elternabend am Dienstag".
+const QStringList phraseEnds{"on",   "at",    "for",  "with", "from", "to",      "in",   "this", "next",   "once",
+                             "when", "while", "and",  "is",   "are",  "was",     "will", "by",   "before", "after",
+                             "that", "which", "who",  "so",   "if",   "because", "le",   "la",   "les",    "au",
+                             "aux",  "à",     "chez", "avec", "pour", "dans",    "am",   "im",   "um",     "von",
+                             "bis",  "mit",   "an",   "auf",  "für",  "ab"};
 
 QString alternation(const QStringList& phrases) {
   QStringList escaped;
@@ -68,8 +78,9 @@ std::optional<QString> scheduledSubject(const QString& sentence) {
 
 std::optional<QString> scheduledObject(const QString& sentence) {
   static const IcuRegex object = *IcuRegex::compile(
-      QStringLiteral("(?i)\\b(?:") + alternation(eventObjectLeads()) + QStringLiteral(")\\s+(?:") +
-      alternation(determiners) + QStringLiteral(")\\s+([^\\s,.;:!?()—–]+(?:\\s+[^\\s,.;:!?()—–]+){0,5})"));
+      QStringLiteral("(?i)\\b(?:(?:") + alternation(eventObjectLeads()) + QStringLiteral(")\\s+(?:") +
+      alternation(objectDeterminers) + QStringLiteral(")|") + alternation(leadsWithArticle) +
+      QStringLiteral(")\\s+([^\\s,.;:!?()—–]+(?:\\s+[^\\s,.;:!?()—–]+){0,5})"));
   const std::optional<RegexMatch> found = object.firstMatch(sentence);
   if (!found) return std::nullopt;
   QStringList phrase;

@@ -146,12 +146,27 @@ QString withoutBareSpeaker(const QString& text) {
   return text.mid(match->start + match->length);
 }
 
+// The greeting words as one alternation of a pattern.
+const QString& greetingPattern() {
+  static const QString pattern = [] {
+    QStringList words;
+    for (const QString& word : greetingWords()) words.append(QString(word).replace(u' ', QStringLiteral("\\s+")));
+    return words.join(u'|');
+  }();
+  return pattern;
+}
+
 // "Hi Jess! Confirming your cut & color..." is titled by what follows the
 // greeting, "Thanks for your time! Your onsite interview..." by what follows the
-// thanks, "Booked! Sunset kayak tour" by what follows the notice.
+// thanks ("Thank you, Jordan! Your order..." with the reader's name), "Booked!
+// Sunset kayak tour" by what follows the notice. A text message
+// puts its sender before the greeting: "Fade Lab Barbers: Hi Sam! You're booked".
 QString withoutLeadingGreeting(const QString& text) {
-  static const IcuRegex greeting = *IcuRegex::compile(QStringLiteral(
-      R"((?i)^(?:hi|hello|hey|dear|good (?:morning|afternoon|evening)|thanks|thank you|booked|confirmed|you're all set|you’re all set)\b[^,.!?–—]{0,30}(?:[,.!?]+|\s[-–—])\s+(?=\S))"));
+  static const IcuRegex greeting = *IcuRegex::compile(
+      QStringLiteral(R"((?i)^(?:[^:\s][^:]{0,39}:\s+(?=)") + greetingPattern() + QStringLiteral(R"())?(?:)") +
+      greetingPattern() +
+      QStringLiteral(
+          R"(|thanks|thank you|booked|confirmed|you're all set|you’re all set)\b[^,.!?–—]{0,30}(?:,\s*(?-i:\p{Lu})[\p{L}'’-]*(?=[!.]))?(?:[,.!?]+|\s[-–—])\s+(?=\S))"));
   QString rest = text;
   // "Hi Jordan - thanks for applying! I've scheduled..." greets, then thanks.
   for (std::optional<RegexMatch> match = greeting.firstMatch(rest); match; match = greeting.firstMatch(rest)) {
@@ -270,11 +285,23 @@ bool isApplicationChrome(const QString& lower) {
   return applicationChromeLines().contains(bare.simplified());
 }
 
+// "Morning Jordan!", "Evening all,": a time of day greets only with a name or
+// a group after it and a mark that closes the greeting.
+bool isTimeOfDayGreeting(const QString& text) {
+  static const IcuRegex greeting = *IcuRegex::compile(QStringLiteral(
+      R"(^(?i:morning|afternoon|evening)(?:\s+(?:\p{Lu}[\p{L}'’-]*|(?i:all|everyone|team|folks)))?\s*[!,]+$)"));
+  return greeting.contains(text);
+}
+
 bool isBoilerplate(const QString& text) {
   const QString lower = trimmed(lowercased(text));
   for (const QString& start : boilerplateLineStarts()) {
     if (startsWithPhrase(lower, start)) return true;
   }
+  for (const QString& greeting : greetingWords()) {
+    if (startsWithPhrase(lower, greeting)) return true;
+  }
+  if (isTimeOfDayGreeting(trimmed(text))) return true;
   return containsAnyOf(lower, boilerplatePhrases()) || isApplicationChrome(lower);
 }
 

@@ -183,8 +183,38 @@ const QStringList& boilerplateLineStarts() {
                                   "bonjour",
                                   "réservation confirmée",
                                   "you're all set",
-                                  "you’re all set"};
+                                  "you’re all set",
+                                  "à très vite",
+                                  "à bientôt",
+                                  "a bientot",
+                                  "bien à vous",
+                                  "cordialement",
+                                  "bien cordialement",
+                                  "amitiés",
+                                  "bises",
+                                  "mit freundlichen grüßen",
+                                  "mit freundlichen grüssen",
+                                  "viele grüße",
+                                  "liebe grüße",
+                                  "herzliche grüße",
+                                  "beste grüße",
+                                  "schöne grüße",
+                                  "bis bald",
+                                  "saludos",
+                                  "un saludo",
+                                  "atentamente",
+                                  "cordiali saluti"};
   return starts;
+}
+
+const QStringList& greetingWords() {
+  static const QStringList words{
+      "hi",           "hello",        "hey",           "hiya",    "dear",    "good morning", "good afternoon",
+      "good evening", "liebe",        "lieber",        "liebes",  "hallo",   "guten morgen", "guten tag",
+      "guten abend",  "sehr geehrte", "sehr geehrter", "bonjour", "bonsoir", "salut",        "coucou",
+      "cher",         "chère",        "chers",         "chères",  "hola",    "buenos días",  "querido",
+      "querida",      "queridos",     "buongiorno",    "ciao"};
+  return words;
 }
 
 const QStringList& noticeHeadings() {
@@ -238,8 +268,10 @@ const QStringList& eventVerbs() {
 }
 
 const QStringList& eventObjectLeads() {
-  static const QStringList leads{"hold",        "holding",      "join us for", "scheduled", "booked",  "confirming",
-                                 "reminder of", "reminder for", "down for",    "for",       "go over", "discuss"};
+  static const QStringList leads{"hold",       "holding",     "join us for",  "scheduled", "booked",
+                                 "confirming", "reminder of", "reminder for", "down for",  "for",
+                                 "go over",    "discuss",     "hosting",      "throwing",  "organizing",
+                                 "organising", "organisons",  "organise",     "organisent"};
   return leads;
 }
 

@@ -42,6 +42,10 @@ const QStringList& titleLabels();
 // at the start of a line and ending at a word's end ("thanks" is not "thanksgiving").
 const QStringList& boilerplateLineStarts();
 
+// Words that open a greeting, in the languages invitations come in: "Hi Sam!",
+// "Liebe Eltern der 3b,", "Chers parents,". Matched as whole words at a line's start.
+const QStringList& greetingWords();
+
 // Headings that name only the kind of notice, matched as the whole line or
 // with only a date after them: "Appointment reminder - 17/03/2026".
 const QStringList& noticeHeadings();

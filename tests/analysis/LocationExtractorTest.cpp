@@ -183,6 +183,10 @@ TEST_F(LocationExtractorTest, PlaceAfterAtOnALineAboutADay) {
       {"Meet us @ Union Square", "Union Square"},
       {"Recital Friday 7pm at St. Mark's Church", "St. Mark's Church"},
       {"Meeting notes at Confluence", nullptr},
+      // A visit or a trip names its place after the article.
+      {"Our class will visit the Museum of Science on Friday, March 27", "Museum of Science"},
+      {"On Friday the grade goes on a field trip to the New England Aquarium (all day)", "New England Aquarium"},
+      {"Visit the museum shop on Friday", nullptr},
   };
   for (const auto& [text, value] : cases) {
     SCOPED_TRACE(text);
@@ -314,6 +318,47 @@ TEST_F(LocationExtractorTest, OnlineMeetingServicesAndOrganisationsAreNoPlace) {
   tagger.tokens = {place(u"Microsoft Teams"_qs), place(u"Google Meet"_qs), organization(u"Northwind"_qs),
                    place(u"Lisbon"_qs)};
   EXPECT_EQ(extract(u"Join on Microsoft Teams or Google Meet\nTeam offsite in Lisbon"_qs)->value, u"Lisbon"_qs);
+}
+
+TEST_F(LocationExtractorTest, TheSendersSignatureAndFooterGiveWayToTheEventsPlace) {
+  const struct {
+    const char* text;
+    const char* address;  // what the detector found
+    const char* value;    // nullptr: nothing found
+  } cases[] = {
+      // A place named in the message beats the address under the sign-off.
+      {"Dear families,\nOur class will visit the Museum of Science at 9 on Friday.\nThank you!\nMs. Dana Ruiz\nGrade "
+       "5\n"
+       "Longfellow School | 359 Broadway, Cambridge, MA 02139",
+       "359 Broadway, Cambridge, MA 02139", "Museum of Science"},
+      // An online meeting has no place; the signature's address is the sender's office.
+      {"Kickoff next week.\nLooking forward to it.\nThanks,\nKeisha\nBrightpath | 100 Summer St, Boston, MA 02110\n"
+       "Join Zoom Meeting https://brightpath.zoom.us/j/930",
+       "100 Summer St, Boston, MA 02110", nullptr},
+      // An appointment with the sender is at the sender's.
+      {"We moved your cleaning to Thursday 3/12 at 4 PM.\nSee you then.\nThank you,\nMarta\nBright Smile Dental\n"
+       "1290 Commonwealth Ave, Allston, MA 02134",
+       "1290 Commonwealth Ave, Allston, MA 02134", "Bright Smile Dental, 1290 Commonwealth Ave, Allston, MA 02134"},
+      // A mailing's footer is never the place.
+      {"Live webinar on Wednesday at 1 PM\nSave my seat\nCloudline Inc., 1 Main St, Cambridge MA 02142 \u00b7 "
+       "Unsubscribe",
+       "1 Main St, Cambridge MA 02142", nullptr},
+      // A sentence after the signature is a forwarded message's; a long text message's closing mark is no footer.
+      {"FYI, see below.\nPlease pass it on.\nThanks,\nGreg\nFire drill\nThere will be a building-wide fire drill on "
+       "Wednesday at 10 AM, so please assemble in the north parking lot.",
+       "", "north parking lot"},
+      {"Fade Lab Barbers: Hi Sam! You're booked for a Skin Fade with Nico on Wed at 11:30 AM. Running late? Give us "
+       "a call. Reply STOP to unsubscribe.",
+       "", "Fade Lab"},
+      // Thanks opening a message is no sign-off.
+      {"Thanks!\nPicnic Saturday at noon\nHarbor Grill, 88 Water Street, Boston, MA 02109",
+       "88 Water Street, Boston, MA 02109", "Harbor Grill, 88 Water Street, Boston, MA 02109"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto found = extract(QString::fromUtf8(c.text), {QString::fromUtf8(c.address)});
+    EXPECT_EQ(found ? found->value : QString(), QString::fromUtf8(c.value ? c.value : ""));
+  }
 }
 
 TEST_F(LocationExtractorTest, EmptyTextGivesNothing) {

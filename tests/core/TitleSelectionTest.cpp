@@ -244,6 +244,12 @@ TEST(TitleSelectionTest, SentencesAreTitledByTheWordsThatNameTheirEvent) {
       {"quarterly planning is moving to the big room\nLunch Friday", "Friday",
        "quarterly planning is moving to the big room"},
       {"Thanks for booking with us, Jordan.\nOutward journey to Edinburgh", nullptr, "Outward journey to Edinburgh"},
+      // Invitations in other languages name their event after the lead and its article.
+      {"wir laden Sie herzlich zum Elternabend am Dienstag, 14.04.2026, ein.", "Dienstag, 14.04.2026", "Elternabend"},
+      {"Am Freitag laden wir euch zur Saisoneröffnung mit Grillen ein", "Am Freitag", "Saisoneröffnung"},
+      {"Pour lui dire au revoir, nous organisons son pot de départ le jeudi 2 avril au Café des Arts.", "jeudi 2 avril",
+       "Pot de départ"},
+      {"we're hosting a spring cleanup on Saturday at the park", "Saturday", "Spring cleanup"},
   };
   for (const auto& c : cases) {
     const std::optional<QString> date = c.date ? std::optional(QString::fromUtf8(c.date)) : std::nullopt;
@@ -276,6 +282,18 @@ TEST(TitleSelectionTest, MessagesAreTitledWithoutTheirSpeakerAndGreeting) {
       {"Ana Lopez: Bear Mountain hike on Sunday!", "Bear Mountain hike on Sunday!"},
       {"Where: Cafe Vita\nNote: Bring snacks", "Note: Bring snacks"},
       {"Update: all hands moved", "Update: all hands moved"},
+      // Greetings and sign-offs in the languages invitations come in, alone or before the message.
+      {"Liebe Eltern der 3b,\nSommerfest der Kita", "Sommerfest der Kita"},
+      {"Chers parents,\nKermesse de printemps", "Kermesse de printemps"},
+      {"Dear team,\nOffsite planning", "Offsite planning"},
+      {"Hallo zusammen! Grillabend im Hof", "Grillabend im Hof"},
+      {"À très vite,\nMit freundlichen Grüßen\nCordialement\nPot de l'amitié", "Pot de l'amitié"},
+      {"Morning Jordan!\nEvening all,\nTokyo sync", "Tokyo sync"},
+      {"Morning yoga in the park", "Morning yoga in the park"},
+      // A text message's sender before its greeting goes with it; the reader's name after thanks too.
+      {"Fade Lab Barbers: Hi Sam! You're booked for a Skin Fade", "You're booked for a Skin Fade"},
+      {"Studio 9: Bonjour Léa, votre coupe est confirmée", "votre coupe est confirmée"},
+      {"Thank you, Jordan! Your order is complete.\nMonet and the Sea", "Monet and the Sea"},
   };
   expectTitles(cases);
 }
