@@ -55,13 +55,12 @@ ExtractionEngine::ExtractionEngine(std::shared_ptr<const MeetingLinkResolving> r
   worker_.setExpiryTimeout(-1);  // the script contexts stay with their thread
   // Started now, so that no request ever waits for the thread to be made.
   worker_.start(&runAsBackgroundThread);
+  intake_.emplace();
 }
 
 ExtractionEngine::~ExtractionEngine() {
-  {
-    std::unique_lock lock(pendingMutex_);
-    allLeftWorker_.wait(lock, [this] { return pending_ == 0; });
-  }
+  intake_.reset();  // every request handed over is started
+  for (int pending = pending_.load(); pending != 0; pending = pending_.load()) pending_.wait(pending);
   // Not through a future: waiting on one may run the task on this thread.
   worker_.start([this] { analysers_.reset(); });
   worker_.waitForDone();
@@ -69,13 +68,29 @@ ExtractionEngine::~ExtractionEngine() {
 }
 
 QFuture<ExtractionOutcome> ExtractionEngine::extract(ExtractionRequest request) {
-  {
-    const std::lock_guard lock(pendingMutex_);
-    ++pending_;
-  }
+  QFutureInterface<ExtractionOutcome> answer;
+  answer.reportStarted();
+  QFuture<ExtractionOutcome> future = answer.future();
+  intake_->post([this, request = std::move(request), answer = std::move(answer)]() mutable {
+    startAnswering(std::move(request), std::move(answer));
+  });
+  return future;
+}
+
+void ExtractionEngine::startAnswering(ExtractionRequest request, QFutureInterface<ExtractionOutcome> answer) {
+  pending_.fetch_add(1);
   // The request the flows keep says only how to read the source, not what it holds.
   ExtractionSource source = std::exchange(request.source, ExtractionSource());
-  return std::visit([&](auto& owned) { return start(std::move(owned), request); }, source).unwrap();
+  std::visit([&](auto& owned) { return start(std::move(owned), request); }, source)
+      .unwrap()
+      .then([answer](const ExtractionOutcome& outcome) mutable {
+        answer.reportResult(outcome);
+        answer.reportFinished();
+      })
+      .onCanceled([answer]() mutable {
+        answer.reportCanceled();
+        answer.reportFinished();
+      });
 }
 
 QFuture<QFuture<ExtractionOutcome>> ExtractionEngine::start(TextSource source, const ExtractionRequest& request) {
@@ -163,8 +178,7 @@ ExtractionEngine::Analysers& ExtractionEngine::analysers() {
 }
 
 void ExtractionEngine::requestLeftWorker() {
-  const std::lock_guard lock(pendingMutex_);
-  if (--pending_ == 0) allLeftWorker_.notify_all();
+  if (pending_.fetch_sub(1) == 1) pending_.notify_all();
 }
 
 }  // namespace quorbel
