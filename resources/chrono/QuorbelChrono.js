@@ -110,9 +110,12 @@ const wordsAfterRoughTime = new Set([
   "on", "at", "in", "tonight", "tomorrow", "today", "this", "next", "or", "and", "then", "for", "with", "so", "if",
   "but", "o", "oclock", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday",
 ]);
+// The bare form takes the character before the number into its match instead
+// of looking behind, because JavaScriptCore runs patterns with a lookbehind in
+// its slow regular expression interpreter; the answer leaves that character out.
 const roughTimeParser = {
   pattern: () =>
-    new RegExp(`(?:${roughLead}${roughTime}${roughSuffix}?|(?<![\\w:.])${roughTime}${roughSuffix})(?![\\d:./-]*\\d)`, "i"),
+    new RegExp(`(?:${roughLead}${roughTime}${roughSuffix}?|(?:^|[^\\w:.])${roughTime}${roughSuffix})(?![\\d:./-]*\\d)`, "i"),
   extract: (context, match) => {
     const [hourText, minuteText, meridiemText] = match[1] !== undefined ? match.slice(1, 4) : match.slice(4, 7);
     let hour = Number(hourText);
@@ -128,7 +131,9 @@ const roughTimeParser = {
       components.assign("hour", (hour % 12) + (afternoon ? 12 : 0));
       components.assign("meridiem", afternoon ? 1 : 0);
     }
-    return components;
+    // A bare form's match starts with the character before its number, if any.
+    if (match[1] !== undefined || /^\d/.test(match[0])) return components;
+    return context.createParsingResult(match.index + 1, match[0].slice(1), components);
   },
 };
 
@@ -315,7 +320,8 @@ function isCompactUnitSpan(result) {
 }
 
 // A text that writes 09:30 or 14:00 keeps a 24-hour clock, where a bare 3 is 3 in the morning.
-const twentyFourHourTime = /(?<![\d:.])(?:0\d|1[3-9]|2[0-3])(?::|h)[0-5]\d(?!\d)/i;
+// The character before the hour is matched rather than looked behind, as above.
+const twentyFourHourTime = /(?:^|[^\d:.])(?:0\d|1[3-9]|2[0-3])(?::|h)[0-5]\d(?!\d)/i;
 
 function isBareHour(components) {
   return components.isCertain("hour") && !components.isCertain("meridiem") && components.get("hour") < 12;
