@@ -23,6 +23,11 @@ int runReviewCommand(const QStringList& arguments) {
     reportProblem(reviewCommandSummary.name, problemParts(options.error()));
     return failureStatus;
   }
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    reportProblem(reviewCommandSummary.name, {QStringLiteral("it needs a graphical session, and neither DISPLAY nor "
+                                                             "WAYLAND_DISPLAY names one that answers")});
+    return failureStatus;
+  }
 
   ExtractionEngine engine;
   ReviewWindowPresenter presenter;

@@ -13,8 +13,10 @@ inline const CommandSummary reviewCommandSummary{
 
 // `quorbel review`: one review window per input that could be read, opened as
 // each extraction ends; a one-line error on standard error for each input or
-// option that fails. Runs under a QApplication. Returns when the last window
-// has closed: 0, or 2 when anything failed.
+// option that fails. Opens windows only under a QApplication, which exists
+// where there is a graphical session; without one it answers --help and
+// --version alone. Returns when the last window has closed: 0, or 2 when
+// anything failed.
 int runReviewCommand(const QStringList& arguments);
 
 }  // namespace quorbel

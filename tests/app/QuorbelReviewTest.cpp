@@ -26,9 +26,9 @@ TEST(QuorbelReviewTest, OpensAWindowPerInputAndEndsWhenTheLastCloses) {
   QTemporaryDir files;
   const QString planning = writeFile(files, "planning.txt", "Quarterly planning\nThursday, March 12 at 2pm\n");
   const QString lunch = writeFile(files, "lunch.txt", "Team lunch on Friday at noon at Harbor Cafe\n");
-  QProcess& review = desktop->launch(
-      QUORBEL_EXECUTABLE, {"review", "--offline", "--now", "2026-03-09T09:00:00-04:00", "--time-zone",
-                           "America/New_York", planning, files.filePath("missing.txt"), lunch});
+  QProcess& review =
+      desktop->launch(QUORBEL_EXECUTABLE, {"review", "--offline", "--now", "2026-03-09T09:00:00-04:00", "--time-zone",
+                                           "America/New_York", planning, files.filePath("missing.txt"), lunch});
 
   ASSERT_TRUE(review.waitForStarted(windowMilliseconds));
   ASSERT_EQ(desktop->waitForWindows("Review Event", 2, windowMilliseconds), 2);
@@ -45,14 +45,28 @@ TEST(QuorbelReviewTest, OpensAWindowPerInputAndEndsWhenTheLastCloses) {
   EXPECT_TRUE(errors.contains("quorbel review: ") && errors.contains("missing.txt")) << errors.toStdString();
 }
 
-TEST(QuorbelReviewTest, WithoutADisplayItSaysSoInOneLine) {
+QProcessEnvironment withoutDisplay() {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
-  const ProgramRun run = runQuorbel({"review", "-"}, "Lunch at noon", {}, environment);
+  return environment;
+}
+
+TEST(QuorbelReviewTest, WithoutADisplayItSaysSoInOneLine) {
+  const ProgramRun run = runQuorbel({"review", "-"}, "Lunch at noon", {}, withoutDisplay());
   EXPECT_EQ(run.status, 2);
   ASSERT_EQ(run.errors.size(), 1);
   EXPECT_TRUE(run.errors[0].startsWith("quorbel review: ") && run.errors[0].contains("graphical session"))
       << run.errors[0].toStdString();
+}
+
+TEST(QuorbelReviewTest, WithoutADisplayHelpAndVersionStillAnswer) {
+  for (const auto& [option, outputStart] : {std::pair{"--help", "Usage: quorbel review "}, {"--version", "quorbel "}}) {
+    SCOPED_TRACE(option);
+    const ProgramRun run = runQuorbel({"review", option}, {}, {}, withoutDisplay());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.errors.isEmpty()) << run.errors.join(u'\n').toStdString();
+    EXPECT_TRUE(run.output.startsWith(outputStart)) << run.output.toStdString();
+  }
 }
 
 }  // namespace

@@ -48,12 +48,9 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationVersion(QStringLiteral(QUORBEL_VERSION));
   for (const Command& command : commands) {
     if (argc < 2 || QString::fromLocal8Bit(argv[1]) != command.summary.name) continue;
-    if (command.opensWindows && !quorbel::hasGraphicalSession()) {
-      quorbel::reportProblem(command.summary.name, {QStringLiteral("it needs a graphical session, and neither DISPLAY "
-                                                                   "nor WAYLAND_DISPLAY names one that answers")});
-      return quorbel::failureStatus;
-    }
-    const std::unique_ptr<QCoreApplication> application = command.opensWindows
+    // Without a graphical session a windowed command still answers --help and
+    // --version; it says itself that it cannot open its windows.
+    const std::unique_ptr<QCoreApplication> application = command.opensWindows && quorbel::hasGraphicalSession()
                                                               ? std::make_unique<QApplication>(argc, argv)
                                                               : std::make_unique<QCoreApplication>(argc, argv);
     return command.run(QCoreApplication::arguments().mid(2));
