@@ -438,14 +438,32 @@ function toChangedValue(result, text) {
   return result;
 }
 
+// chrono joins a time that ends one line with a date that begins the next
+// ("vs Lions, 9 AM\nSat, March 21"): in a list they are two items' parts, and
+// each is read on its own.
+function splitTimeFromNextLinesDate(result, reference) {
+  const lineBreak = result.text.indexOf("\n");
+  if (lineBreak < 0 || !result.start.isCertain("hour")) return [result];
+  const [time] = parser.parse(result.text.slice(0, lineBreak), reference, { forwardDate: true });
+  if (!time || time.start.isCertain("day") || time.start.isCertain("weekday") || !time.start.isCertain("hour")) {
+    return [result];
+  }
+  const restOffset = result.text.length - result.text.slice(lineBreak).trimStart().length;
+  const [date] = parser.parse(result.text.slice(restOffset), reference, { forwardDate: true });
+  if (!date || date.index !== 0 || !(date.start.isCertain("day") || date.start.isCertain("weekday"))) return [result];
+  time.index += result.index;
+  date.index = result.index + restOffset;
+  return [time, date];
+}
+
 function parse(text, ref, tz) {
   const reference = { instant: new Date(ref), timezone: tz };
   // Invitations speak of coming events: a bare weekday is the next one.
   const results = parser.parse(text, reference, { forwardDate: true });
   const afternoonHours = !twentyFourHourTime.test(text);
   const answer = [];
-  for (const parsed of results) {
-    const result = toChangedValue(withDateAfterPartOfDay(parsed, reference), text);
+  for (const piece of results.flatMap((parsed) => splitTimeFromNextLinesDate(parsed, reference))) {
+    const result = toChangedValue(withDateAfterPartOfDay(piece, reference), text);
     if (isCompactUnitSpan(result) || isStampOrDuration(result) || isUnchosenDay(result, text)) continue;
     if (isMonthOnly(result)) continue;
     if (afternoonHours) readBareHoursAsAfternoon(result);

@@ -57,14 +57,18 @@ QStringList readDocumentTexts(const QList<QByteArray>& pdfs, TextRecognizing& re
   return texts;
 }
 
+constexpr qsizetype longestTitleWords = 12;
+
 void applySubjectTitleRule(EventDraft& draft, const EmailMessage& message) {
   const QString subject = trimmed(message.cleanedSubject());
   if (subject.isEmpty()) return;
   EmailMessage probe;
   probe.subject = subject;
-  // A title that starts in lower case is the tail of a sentence, not a heading.
+  // A title that starts in lower case is the tail of a sentence, not a heading;
+  // one of more words than a title ever has is a whole sentence of the message.
   const bool sentenceTail = !draft.title.isEmpty() && draft.title.front().isLower();
-  if (!probe.prefersSubject(draft.title) && !sentenceTail) return;
+  const bool wholeSentence = wordCount(draft.title) > longestTitleWords;
+  if (!probe.prefersSubject(draft.title) && !sentenceTail && !wholeSentence) return;
   draft.title = subject;
   draft.sources[EventField::title] = FieldSource::heuristic(QStringLiteral("email subject"), subject);
 }

@@ -1,6 +1,7 @@
 #include "core/CandidateRereading.h"
 
 #include "core/IcuRegex.h"
+#include "core/TimeZones.h"
 
 #include <array>
 #include <vector>
@@ -14,17 +15,19 @@ struct ZoneName {
   const char* zone;
 };
 
-// Two-letter names count only after a time ("3pm ET"): "CT" is also a state.
+// Two-letter names count only after a time ("3pm ET", "noon CT") or where the
+// text says its times are in them ("all times MT"), and a region alone only
+// after a clock time ("7 p.m. Central"): "CT" is also a state, "Central Park" a place.
 // Windows lists zones by their cities: "(UTC+01:00) Amsterdam, Berlin, Bern, Rome".
 constexpr std::array zoneNames{
     ZoneName{R"((?i)\b(eastern (standard |daylight )?time|us/eastern)\b)", "America/New_York"},
-    ZoneName{R"(\b(EST|EDT)\b|(?:\d|[aApP]\.?[mM]\.?)\s*\(?ET\b)", "America/New_York"},
+    ZoneName{R"(\b(EST|EDT)\b|{codeAfterTime}ET\b|{regionAfterClock}eastern{regionAlone})", "America/New_York"},
     ZoneName{R"((?i)\b(central (standard |daylight )?time|us/central)\b(?! \(?europe))", "America/Chicago"},
-    ZoneName{R"(\b(CST|CDT)\b|(?:\d|[aApP]\.?[mM]\.?)\s*\(?CT\b)", "America/Chicago"},
+    ZoneName{R"(\b(CST|CDT)\b|{codeAfterTime}CT\b|{regionAfterClock}central{regionAlone})", "America/Chicago"},
     ZoneName{R"((?i)\b(mountain (standard |daylight )?time|us/mountain)\b)", "America/Denver"},
-    ZoneName{R"(\b(MST|MDT)\b|(?:\d|[aApP]\.?[mM]\.?)\s*\(?MT\b)", "America/Denver"},
+    ZoneName{R"(\b(MST|MDT)\b|{codeAfterTime}MT\b|{regionAfterClock}mountain{regionAlone})", "America/Denver"},
     ZoneName{R"((?i)\b(pacific (standard |daylight )?time|us/pacific)\b)", "America/Los_Angeles"},
-    ZoneName{R"(\b(PST|PDT)\b|(?:\d|[aApP]\.?[mM]\.?)\s*\(?PT\b)", "America/Los_Angeles"},
+    ZoneName{R"(\b(PST|PDT)\b|{codeAfterTime}PT\b|{regionAfterClock}pacific{regionAlone})", "America/Los_Angeles"},
     ZoneName{R"((?i)\b(alaska (standard |daylight )?time)\b|(?-i:\b(AKST|AKDT)\b))", "America/Anchorage"},
     ZoneName{R"((?i)\b(hawaii(an)?( standard)? time)\b|(?-i:\bHST\b))", "Pacific/Honolulu"},
     ZoneName{
@@ -47,10 +50,20 @@ constexpr std::array zoneNames{
     ZoneName{R"((?i)coordinated universal time|(?-i:\bUTC\b)(?!\s*[+-]\s*\d))", "UTC"},
 };
 
+// The parts the names of the American zones share.
+QString withSharedParts(const char* pattern) {
+  return QString::fromUtf8(pattern)
+      .replace(QStringLiteral("{codeAfterTime}"),
+               QStringLiteral(R"((?:\d|[aApP]\.?[mM]\.?|\b[Nn]oon|\b[Tt]imes?(?: are| shown| listed)?(?: in)?)\s*\(?)"))
+      .replace(QStringLiteral("{regionAfterClock}"),
+               QStringLiteral(R"((?:\d:[0-5]\d|\d\s*[aApP]\.?[mM]\.?|\b[Nn]oon)\s*\(?(?i:)"))
+      .replace(QStringLiteral("{regionAlone}"), QStringLiteral(R"()\b(?!\s+\p{Lu}))"));
+}
+
 const std::vector<IcuRegex>& zonePatterns() {
   static const std::vector<IcuRegex> patterns = [] {
     std::vector<IcuRegex> compiled;
-    for (const ZoneName& name : zoneNames) compiled.push_back(*IcuRegex::compile(QString::fromUtf8(name.pattern)));
+    for (const ZoneName& name : zoneNames) compiled.push_back(*IcuRegex::compile(withSharedParts(name.pattern)));
     return compiled;
   }();
   return patterns;
@@ -112,6 +125,9 @@ void swapToDayFirst(ChronoComponentSnapshot& snapshot, qint64 first, qint64 seco
 }  // namespace
 
 std::optional<QString> namedTimeZone(const QString& text) {
+  // Calendar invitations write the zone's own identifier: "Time zone: America/Chicago".
+  static const IcuRegex identifier = *IcuRegex::compile(QStringLiteral(
+      R"((?<![\w/.])(?:America|Europe|Asia|Africa|Australia|Pacific|Atlantic|Indian)/[A-Za-z_]+(?:/[A-Za-z_]+)?\b(?![/.]\w))"));
   std::optional<QString> earliest;
   qsizetype earliestStart = text.size() + 1;
   for (std::size_t i = 0; i < zonePatterns().size(); ++i) {
@@ -120,6 +136,11 @@ std::optional<QString> namedTimeZone(const QString& text) {
       earliestStart = match->start;
       earliest = QString::fromLatin1(zoneNames[i].zone);
     }
+  }
+  for (const RegexMatch& match : identifier.matchesInRunsWith(text, u'/')) {
+    if (match.start >= earliestStart) break;
+    const QString zone = text.mid(match.start, match.length);
+    if (isKnownTimeZone(zone)) return zone;
   }
   return earliest;
 }

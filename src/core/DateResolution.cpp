@@ -4,10 +4,12 @@
 #include "core/WindowStamps.h"
 #include "core/WordTables.h"
 
+#include <QSet>
 #include <QUuid>
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <string>
 
 namespace quorbel {
@@ -36,6 +38,12 @@ constexpr int pastDateWeight = -60;
 constexpr qsizetype pairDistanceUnit = 20;
 // How far before a value the words that make it a replaced one are looked for.
 constexpr qsizetype formerValueLead = 20;
+// Lines in a row that each begin with a date list a calendar's days ("Coming
+// up\nMarch 10 – PTO meeting\nMarch 17 – Early release\n..."): the event a
+// newsletter features stands apart from such a list, under its own heading.
+constexpr int shortestDateList = 3;
+constexpr int dateListWeight = -40;
+constexpr qsizetype maximumDateListLead = 5;
 
 bool holdsAny(const QSet<QString>& certain, std::initializer_list<const char16_t*> names) {
   // The names are literals: looked up without copying them.
@@ -105,6 +113,11 @@ qsizetype pairGap(const ChronoParseCandidate& date, const ChronoParseCandidate& 
   return (timeLineStart > dateEnd ? timeLineStart : time.index) - dateEnd;
 }
 
+int pairScore(const ChronoParseCandidate& date, const ChronoParseCandidate& time, const QString& text) {
+  const qsizetype gap = time.index < date.index ? 0 : pairGap(date, time, text);
+  return combinedReadingScore - static_cast<int>(gap / pairDistanceUnit);
+}
+
 // Only the nearest time is tried for the main reading, unless it lets people
 // in and the next one on its line starts the event ("Doors 7:00 PM · Show 8:00 PM").
 const ChronoParseCandidate& eventTime(const QList<const ChronoParseCandidate*>& times, const QString& text) {
@@ -135,28 +148,107 @@ bool onOneLine(const QString& text, qsizetype from, qsizetype to) {
   return !QStringView(text).mid(from, to - from).contains(u'\n');
 }
 
+// The starts of the lines that begin with a dated candidate, after bullets and
+// spaces, or inside one that runs on from the line before ("12:30 PM\nMarch 20").
+QSet<qsizetype> datedLineStarts(const QList<ChronoParseCandidate>& candidates, const QString& text) {
+  QSet<qsizetype> starts;
+  for (const ChronoParseCandidate& candidate : candidates) {
+    qsizetype end = 0;
+    if (candidate.index < 0 || candidate.index >= text.size() || !hasCertainDate(candidate) ||
+        __builtin_add_overflow(candidate.index, candidate.length, &end)) {
+      continue;
+    }
+    const LineSpan line = lineAt(text, candidate.index);
+    // The parser may leave out a day's or month's short name before the date ("Apr 20–24").
+    const QString lead = trimmedOf(text.mid(line.start, candidate.index - line.start), u" \t-*•·–—>");
+    if (lead.size() <= maximumDateListLead && !lead.contains(u' ')) starts.insert(line.start);
+    end = std::min(end, text.size());
+    for (qsizetype i = candidate.index; i < end; ++i) {
+      if (isNewline(text.at(i)) && i + 1 < end && !isNewline(text.at(i + 1))) starts.insert(i + 1);
+    }
+  }
+  return starts;
+}
+
+// The start of the line before the one starting at `lineStart`, or -1 at the text's start.
+qsizetype previousLineStart(const QString& text, qsizetype lineStart) {
+  if (lineStart <= 0) return -1;
+  qsizetype lineBreak = lineStart - 1;
+  if (lineBreak > 0 && text.at(lineBreak) == u'\n' && text.at(lineBreak - 1) == u'\r') --lineBreak;
+  return lineAt(text, lineBreak).start;
+}
+
+// The start of the line after the one `line` spans, or -1 at the text's end.
+qsizetype nextLineStart(const QString& text, const LineSpan& line) {
+  qsizetype start = line.end + 1;
+  if (start < text.size() && text.at(line.end) == u'\r' && text.at(start) == u'\n') ++start;
+  return start < text.size() ? start : -1;
+}
+
+bool isInDateList(const ChronoParseCandidate& candidate, const QString& text, const QSet<qsizetype>& datedLines) {
+  if (candidate.index < 0 || candidate.index >= text.size()) return false;
+  const LineSpan line = lineAt(text, candidate.index);
+  if (!datedLines.contains(line.start)) return false;
+  int lines = 1;
+  for (qsizetype start = previousLineStart(text, line.start); start >= 0 && datedLines.contains(start);
+       start = previousLineStart(text, start)) {
+    ++lines;
+  }
+  for (qsizetype start = nextLineStart(text, line); start >= 0 && datedLines.contains(start);
+       start = nextLineStart(text, lineAt(text, start))) {
+    ++lines;
+  }
+  return lines >= shortestDateList;
+}
+
 struct WeightedReading {
   DraftDate reading;
   int score = 0;
 };
 
+// A chat's stamp of a message, "[3/9/26, 8:14 AM] Name: ...": the day a line
+// was written, not one it speaks of.
+bool isChatStamp(const ChronoParseCandidate& candidate, const QString& text) {
+  if (candidate.index < 0 || candidate.index >= text.size()) return false;
+  const LineSpan line = lineAt(text, candidate.index);
+  const QStringView lineText = QStringView(text).mid(line.start, line.end - line.start);
+  const qsizetype close = lineText.indexOf(u']');
+  return lineText.startsWith(u'[') && close > candidate.index - line.start;
+}
+
+// Whether a date between a date and a time takes the time: one that names its
+// day, unless it is a chat's stamp. A weekday after a date is the same day
+// told again ("03/21/2026 (Sat.)").
+bool takesLaterTimes(const ChronoParseCandidate& candidate, const QString& text) {
+  return holdsAny(candidate.startComponents.certain, {u"month", u"day"}) && !isChatStamp(candidate, text);
+}
+
 // The time-only candidates that start at most 180 code units after the end of
-// `date`'s match, by position (equal positions keep the parser's order). With
-// the text, values a change replaced are left out.
+// `date`'s match, by position (equal positions keep the parser's order). A time
+// belongs to the nearest date before it: one with another date between is
+// left out ("Mon, March 9: classes resume\nWed, March 11: early release, 12:15 PM").
+// With the text, values a change replaced are left out.
 QList<const ChronoParseCandidate*> followers(const ChronoParseCandidate& date,
                                              const QList<ChronoParseCandidate>& candidates, const QString& text = {}) {
   // Positions come from the script; arithmetic that would overflow finds no follower.
   qsizetype dateEnd = 0;
   if (__builtin_add_overflow(date.index, date.length, &dateEnd)) return {};
   QList<const ChronoParseCandidate*> found;
+  qsizetype nextDate = std::numeric_limits<qsizetype>::max();
   for (const ChronoParseCandidate& candidate : candidates) {
     qsizetype distance = 0;
     // The position first: it rules out nearly every candidate of a long text at once.
-    if (!__builtin_sub_overflow(candidate.index, dateEnd, &distance) && distance >= 0 &&
-        distance <= maximumFollowerDistance && isTimeOnly(candidate) && !isFormerValue(candidate, text)) {
+    if (__builtin_sub_overflow(candidate.index, dateEnd, &distance) || distance < 0 ||
+        distance > maximumFollowerDistance) {
+      continue;
+    }
+    if (takesLaterTimes(candidate, text)) {
+      nextDate = std::min(nextDate, candidate.index);
+    } else if (isTimeOnly(candidate) && !isFormerValue(candidate, text)) {
       found.append(&candidate);
     }
   }
+  erase_if(found, [nextDate](const ChronoParseCandidate* time) { return time->index > nextDate; });
   std::ranges::stable_sort(found, {}, &ChronoParseCandidate::index);
   return found;
 }
@@ -297,14 +389,26 @@ std::optional<DraftDate> resolveDate(const QList<ChronoParseCandidate>& candidat
     if (context.referenceDate && edge <= *context.referenceDate) score += pastDateWeight;
     return {reading, score};
   };
+  const QSet<qsizetype> datedLines = datedLineStarts(candidates, context.text);
   for (const ChronoParseCandidate& candidate : candidates) {
     if (!hasCertainDate(candidate)) continue;
     const DatePlacement placement = placementIn(context, candidate, calendar);
     if (placement.insideLinkOrIdentifier) continue;
-    readings.append({candidate.index, weigh(draftDate(candidate, calendar), selectionScore(candidate), placement)});
-    // A range of days stays whole: a time after it is each day's ("Breakfast from 08:30 each day").
-    if (!isDateOnly(candidate) || isDayRange(candidate)) continue;
+    const int listWeight = isInDateList(candidate, context.text, datedLines) ? dateListWeight : 0;
+    readings.append(
+        {candidate.index, weigh(draftDate(candidate, calendar), selectionScore(candidate) + listWeight, placement)});
+    if (!isDateOnly(candidate)) continue;
     const QList<const ChronoParseCandidate*> times = followers(candidate, candidates, context.text);
+    // A range of days stays whole: a time after it is each day's ("Doors open at 8:00 AM each day"),
+    // and tells as much as a date's time does.
+    if (isDayRange(candidate)) {
+      if (!times.isEmpty()) {
+        readings.append({candidate.index, weigh(draftDate(candidate, calendar),
+                                                pairScore(candidate, *times.first(), context.text) + listWeight,
+                                                joined(placement, placementIn(context, *times.first(), calendar)))});
+      }
+      continue;
+    }
     const ChronoParseCandidate* leading =
         context.text.isEmpty() ? nullptr : leadingTimeOnLine(candidate, candidates, context.text);
     const bool followerOnLine = !times.isEmpty() && onOneLine(context.text, candidate.index, times.first()->index);
@@ -320,10 +424,8 @@ std::optional<DraftDate> resolveDate(const QList<ChronoParseCandidate>& candidat
           *start > *context.referenceDate + secondsPerDay) {
         pairPlacement.senderTimestamp = false;
       }
-      const qsizetype gap = time.index < candidate.index ? 0 : pairGap(candidate, time, context.text);
-      const int distancePenalty = static_cast<int>(gap / pairDistanceUnit);
       readings.append({candidate.index, weigh(combinedReading(candidate, time, *start, combinedConfidence, calendar),
-                                              combinedReadingScore - distancePenalty, pairPlacement)});
+                                              pairScore(candidate, time, context.text) + listWeight, pairPlacement)});
     }
   }
   std::ranges::stable_sort(readings, {}, &std::pair<qsizetype, WeightedReading>::first);

@@ -46,7 +46,7 @@ TEST(EmailExtractionTest, AttachmentTextsKeepTheirOrderAndSkipWhatGivesNoText) {
   EXPECT_EQ(recognizer.widthsRead(), (QList<int>{11, 12, 13, 14}));
 }
 
-TEST(EmailExtractionTest, SubjectReplacesAGreetingTitleOnly) {
+TEST(EmailExtractionTest, SubjectReplacesAGreetingOrAWholeSentenceTitleOnly) {
   struct Case {
     QString subject;
     QString mergedTitle;
@@ -59,6 +59,10 @@ TEST(EmailExtractionTest, SubjectReplacesAGreetingTitleOnly) {
       {u"Roadmap review"_s, u"[image001.png]"_s, u"Roadmap review"_s, true},
       {u"Roadmap review"_s, u"Hiring plan for Q2"_s, u"Hiring plan for Q2"_s, false},
       {u"Re:  "_s, u"Hi team,"_s, u"Hi team,"_s, false},
+      {u"Roadmap review"_s, u"We are finally meeting next week and would love to walk you all through the roadmap"_s,
+       u"Roadmap review"_s, true},
+      {u"Roadmap review"_s, u"A walk through the roadmap for the team with time for questions"_s,
+       u"A walk through the roadmap for the team with time for questions"_s, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.subject.toStdString() + " / " + c.mergedTitle.toStdString());

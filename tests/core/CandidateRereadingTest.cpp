@@ -21,6 +21,13 @@ TEST(CandidateRereadingTest, NamesInTextGiveTheirZone) {
       {"GMT+2", nullptr},                        // an offset, not London
       {"Lunch at noon", nullptr},
       {"The BEST party", nullptr},
+      {"Kickoff at noon CT", "America/Chicago"},
+      {"All times MT. Doors at 6", "America/Denver"},
+      {"Call starts 7 p.m. Central, dial in early", "America/Chicago"},
+      {"Picnic 2:30 pm Central Park", nullptr},  // a place, not a zone
+      {"Time zone: America/Chicago", "America/Chicago"},
+      {"Zone: Europe/Atlantis", nullptr},  // no such zone
+      {"https://example.com/America/Denver/tickets", nullptr},
   };
   for (const auto& [text, zone] : cases) {
     SCOPED_TRACE(text);
