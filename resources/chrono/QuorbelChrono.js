@@ -264,8 +264,15 @@ class ForwardDates {
   }
 }
 
-const parser = chrono.casual.clone();
-parser.parsers.unshift(
+function withForwardDates(parser) {
+  parser.refiners = parser.refiners.map((refiner) =>
+    refiner.constructor.name === "ForwardDateRefiner" ? new ForwardDates() : refiner,
+  );
+  return parser;
+}
+
+const englishParser = withForwardDates(chrono.casual.clone());
+englishParser.parsers.unshift(
   ...dayRangeParsers.map(dayRangeParser),
   timeWindowParser,
   weekdayWithOrdinalParser,
@@ -273,9 +280,58 @@ parser.parsers.unshift(
   nthWeekdayOfMonthParser,
   roughTimeParser,
 );
-parser.refiners = parser.refiners.map((refiner) =>
-  refiner.constructor.name === "ForwardDateRefiner" ? new ForwardDates() : refiner,
-);
+
+// Texts written in French or German are read with chrono's parsers of that
+// language too: "jeudi 2 avril à 18h30", "Samstag, 18. April 2026, 14.00 Uhr".
+// A text is in the language whose common short words it uses most, and only
+// with several of them (codes in capitals such as "DEN" are no words); every
+// other text is read as English alone.
+const languageWords = Object.entries({
+  en: ["the", "and", "to", "of", "for", "with", "is", "are", "you", "we", "at", "on", "in", "please", "this", "will",
+    "our", "your", "be", "it"],
+  fr: ["le", "la", "les", "des", "du", "et", "à", "pour", "avec", "nous", "vous", "est", "une", "au", "aux", "sur",
+    "dans", "votre", "merci", "de"],
+  // Not "am" nor "um": English writes "9 am".
+  de: ["der", "die", "das", "und", "ist", "mit", "für", "wir", "sie", "ein", "eine", "zum", "zur", "uhr", "bitte",
+    "auf", "den", "dem", "euch", "ihr", "ihre", "sich"],
+}).map(([language, words]) => [language, new Set(words)]);
+const fewestLanguageWords = 3;
+const languageParsers = {
+  fr: withForwardDates(chrono.fr.casual.clone()),
+  de: withForwardDates(chrono.de.casual.clone()),
+};
+
+function foreignParserFor(text) {
+  const counts = new Map(languageWords.map(([language]) => [language, 0]));
+  for (const written of text.match(/\p{L}+/gu) ?? []) {
+    if (written.length > 1 && written === written.toUpperCase()) continue;
+    const word = written.toLowerCase();
+    for (const [language, words] of languageWords) if (words.has(word)) counts.set(language, counts.get(language) + 1);
+  }
+  // English, listed first, keeps a tie.
+  const [language, count] = [...counts].reduce((best, entry) => (entry[1] > best[1] ? entry : best));
+  return count >= fewestLanguageWords ? languageParsers[language] : undefined;
+}
+
+function overlaps(a, b) {
+  return a.index < b.index + b.text.length && b.index < a.index + a.text.length;
+}
+
+// Each result with the parser that read it. A text in another language keeps
+// the English readings its own parser leaves aside, as a bilingual
+// confirmation writes its dates in English ("Arrivée / Arrival: Thursday, April 16"):
+// of two overlapping readings the longer stays, the language's own on a tie.
+function readingsOf(text, reference) {
+  const english = englishParser.parse(text, reference, { forwardDate: true }).map((result) => [result, englishParser]);
+  const foreign = foreignParserFor(text);
+  if (!foreign) return english;
+  const own = foreign.parse(text, reference, { forwardDate: true }).map((result) => [result, foreign]);
+  const kept = [];
+  for (const reading of [...own, ...english].sort(([a], [b]) => b.text.length - a.text.length)) {
+    if (!kept.some(([result]) => overlaps(result, reading[0]))) kept.push(reading);
+  }
+  return kept.sort(([a], [b]) => a.index - b.index);
+}
 
 function textStatesZone(components) {
   if (!components.isCertain("timezoneOffset")) return false;
@@ -390,7 +446,7 @@ function isStampOrDuration(result) {
 // date, the rest is read again on its own.
 const leadingPartOfDay = /^(?:night|morning|afternoon|evening)\b[\s,]*/i;
 
-function withDateAfterPartOfDay(result, reference) {
+function withDateAfterPartOfDay(result, reference, parser) {
   const match = leadingPartOfDay.exec(result.text);
   if (!match || match[0].length === result.text.length) return result;
   if (result.start.isCertain("day") || result.start.isCertain("weekday")) return result;
@@ -441,7 +497,7 @@ function toChangedValue(result, text) {
 // chrono joins a time that ends one line with a date that begins the next
 // ("vs Lions, 9 AM\nSat, March 21"): in a list they are two items' parts, and
 // each is read on its own.
-function splitTimeFromNextLinesDate(result, reference) {
+function splitTimeFromNextLinesDate(result, reference, parser) {
   const lineBreak = result.text.indexOf("\n");
   if (lineBreak < 0 || !result.start.isCertain("hour")) return [result];
   const [time] = parser.parse(result.text.slice(0, lineBreak), reference, { forwardDate: true });
@@ -459,11 +515,14 @@ function splitTimeFromNextLinesDate(result, reference) {
 function parse(text, ref, tz) {
   const reference = { instant: new Date(ref), timezone: tz };
   // Invitations speak of coming events: a bare weekday is the next one.
-  const results = parser.parse(text, reference, { forwardDate: true });
+  const readings = readingsOf(text, reference);
   const afternoonHours = !twentyFourHourTime.test(text);
   const answer = [];
-  for (const piece of results.flatMap((parsed) => splitTimeFromNextLinesDate(parsed, reference))) {
-    const result = toChangedValue(withDateAfterPartOfDay(piece, reference), text);
+  const pieces = readings.flatMap(([parsed, parser]) =>
+    splitTimeFromNextLinesDate(parsed, reference, parser).map((piece) => [piece, parser]),
+  );
+  for (const [piece, parser] of pieces) {
+    const result = toChangedValue(withDateAfterPartOfDay(piece, reference, parser), text);
     if (isCompactUnitSpan(result) || isStampOrDuration(result) || isUnchosenDay(result, text)) continue;
     if (isMonthOnly(result)) continue;
     if (afternoonHours) readBareHoursAsAfternoon(result);

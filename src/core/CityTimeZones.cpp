@@ -10,21 +10,55 @@
 #include <unicode/tznames.h>
 
 #include <memory>
+#include <utility>
 
 namespace quorbel {
 
 namespace {
 
-// Longest city name in words ("Port of Spain", "Salt Lake City" is none).
+// Longest city name in words ("Port of Spain", "Salt Lake City").
 constexpr qsizetype longestCityName = 3;
 
 QString fromIcu(const icu::UnicodeString& text) {
   return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
 }
 
+// Large cities that share a zone named after another city, where journeys
+// often end: "Arrive 14:35 San Francisco (SFO)".
+// Names that are also people's or common words ("Austin", "Nice") are left out.
+constexpr std::pair<const char*, const char*> citiesOfOtherZones[] = {
+    {"san francisco", "America/Los_Angeles"},
+    {"seattle", "America/Los_Angeles"},
+    {"san diego", "America/Los_Angeles"},
+    {"las vegas", "America/Los_Angeles"},
+    {"boston", "America/New_York"},
+    {"philadelphia", "America/New_York"},
+    {"atlanta", "America/New_York"},
+    {"miami", "America/New_York"},
+    {"dallas", "America/Chicago"},
+    {"houston", "America/Chicago"},
+    {"minneapolis", "America/Chicago"},
+    {"salt lake city", "America/Denver"},
+    {"montreal", "America/Toronto"},
+    {"munich", "Europe/Berlin"},
+    {"frankfurt", "Europe/Berlin"},
+    {"hamburg", "Europe/Berlin"},
+    {"milan", "Europe/Rome"},
+    {"barcelona", "Europe/Madrid"},
+    {"geneva", "Europe/Zurich"},
+    {"manchester", "Europe/London"},
+    {"lyon", "Europe/Paris"},
+    {"osaka", "Asia/Tokyo"},
+    {"beijing", "Asia/Shanghai"},
+    {"mumbai", "Asia/Kolkata"},
+    {"new delhi", "Asia/Kolkata"},
+};
+
 // Lower-cased city names of the zones people live in, each to its zone.
 QHash<QString, QString> zonesByCity() {
   QHash<QString, QString> zones;
+  for (const auto& [city, zone] : citiesOfOtherZones)
+    zones.insert(QString::fromLatin1(city), QString::fromLatin1(zone));
   UErrorCode status = U_ZERO_ERROR;
   const std::unique_ptr<icu::TimeZoneNames> names(
       icu::TimeZoneNames::createInstance(icu::Locale::getEnglish(), status));

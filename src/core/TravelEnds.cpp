@@ -2,6 +2,7 @@
 
 #include "core/CityTimeZones.h"
 #include "core/DateResolution.h"
+#include "core/IcuRegex.h"
 #include "core/TextRules.h"
 #include "core/WordTables.h"
 
@@ -12,6 +13,8 @@ namespace quorbel {
 namespace {
 
 constexpr Instant longestJourney = 36 * secondsPerHour;
+// "Lisbon (LIS)", "Salt Lake City (SLC)": a city with its code, and no more.
+constexpr qsizetype longestCityLine = 4;
 
 bool liesIn(const ChronoParseCandidate& candidate, const QString& text) {
   return candidate.index >= 0 && candidate.length >= 0 && candidate.index <= text.size() - candidate.length;
@@ -52,10 +55,17 @@ QString labelLineAbove(const QString& text, qsizetype position) {
   return QString();
 }
 
+// "10:05 +1": timetables mark a time on a later day than the departure's, which only an arrival is.
+bool marksLaterDay(const ChronoParseCandidate& candidate, const QString& text) {
+  static const IcuRegex laterDay =
+      *IcuRegex::compile(QStringLiteral(R"((?i)^\d{1,2}[:.h][0-5]\d(?:\s*[ap]\.?m\.?)?\s*\+\s*[12](?![\d:]))"));
+  return laterDay.contains(text.mid(candidate.index, lineAt(text, candidate.index).end - candidate.index));
+}
+
 // "Arrives 9:40", not "please arrive by 7:45": a word of arrival not followed by a deadline's word.
 bool isArrival(const ChronoParseCandidate& candidate, const QList<ChronoParseCandidate>& candidates,
                const QString& text) {
-  if (arrivalWords().contains(labelLineAbove(text, candidate.index))) return true;
+  if (arrivalWords().contains(labelLineAbove(text, candidate.index)) || marksLaterDay(candidate, text)) return true;
   bool followsAnotherTime = false;
   const qsizetype from = leadStart(candidate, candidates, text, followsAnotherTime);
   const QString lead = lowercased(text.mid(from, candidate.index - from));
@@ -87,10 +97,17 @@ CalendarComponents withTimeOf(CalendarComponents day, const ChronoParseCandidate
 
 std::optional<Instant> arrivalOf(const ChronoParseCandidate& candidate, const QList<ChronoParseCandidate>& candidates,
                                  const QString& text, Instant start, const DateCalendar& calendar) {
-  // The city is named from the end of the departure's time on: "09:00 → Edinburgh 13:21".
+  // The city is named from the end of the departure's time on: "09:00 → Edinburgh 13:21";
+  // else on a short line of its own below ("10:05 +1" over "Lisbon (LIS)").
   bool followsAnotherTime = false;
   const qsizetype from = leadStart(candidate, candidates, text, followsAnotherTime);
-  const std::optional<QString> cityZone = timeZoneOfCityIn(text.mid(from, lineAt(text, from).end - from));
+  const LineSpan line = lineAt(text, from);
+  std::optional<QString> cityZone = timeZoneOfCityIn(text.mid(from, line.end - from));
+  if (!cityZone && line.end + 1 < text.size()) {
+    const LineSpan below = lineAt(text, line.end + 1);
+    const QString belowText = text.mid(below.start, below.end - below.start);
+    if (wordCount(belowText) <= longestCityLine) cityZone = timeZoneOfCityIn(belowText);
+  }
   const DateCalendar arrivalCalendar = cityZone ? DateCalendar(*cityZone) : calendar;
   const std::optional<CalendarComponents> day = statedDay(candidate);
   const std::optional<CalendarComponents> startDay = calendar.components(start);

@@ -255,6 +255,38 @@ TEST_F(ChronoBridgeTest, RecentAndWeekdayCheckedPastDatesKeepTheirYear) {
   EXPECT_EQ(coming[0].startDate, berlin(2026, 1, 1, 10));
 }
 
+// A text written in French or German is read in its language as well; one in
+// English never is, whatever words it shares with them.
+TEST_F(ChronoBridgeTest, FrenchAndGermanTextsAreReadInTheirLanguage) {
+  const struct {
+    const char* text;
+    const char* matched;
+    Instant start;
+    std::optional<Instant> end;
+  } cases[] = {
+      {"Bonjour à tous, nous fêtons le départ de Marc le mardi 8 avril à 14h30 dans la salle du conseil.",
+       "mardi 8 avril à 14h30", berlin(2025, 4, 8, 14, 30), std::nullopt},
+      {"Liebe Mitglieder, wir laden euch am Samstag, 17. Mai um 15 Uhr zum Sommerfest auf die Terrasse ein.",
+       "am Samstag, 17. Mai um 15 Uhr", berlin(2025, 5, 17, 15), std::nullopt},
+      {"Die Sitzung ist am Dienstag, 14.04.2026, von 19:00 bis 20:30 Uhr im Saal der Schule.",
+       "am Dienstag, 14.04.2026, von 19:00 bis 20:30 Uhr", berlin(2026, 4, 14, 19), berlin(2026, 4, 14, 20, 30)},
+      // Bilingual: the dates written in English are still read.
+      {"Arrivée / Arrival: Thursday, April 17, 2025 at 3pm. Merci pour votre réservation, à bientôt et bon "
+       "voyage de la part de toute l'équipe.",
+       "Thursday, April 17, 2025 at 3pm", berlin(2025, 4, 17, 15), std::nullopt},
+      {"Meet at the den on Friday at 9 am, die-hard fans and their kids welcome", "on Friday at 9 am",
+       berlin(2025, 3, 7, 9), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const QList<ChronoParseCandidate> candidates = parse(QString::fromUtf8(c.text));
+    ASSERT_FALSE(candidates.isEmpty());
+    EXPECT_EQ(candidates[0].matchedText, QString::fromUtf8(c.matched));
+    EXPECT_EQ(candidates[0].startDate, c.start);
+    EXPECT_EQ(candidates[0].endDate, c.end);
+  }
+}
+
 TEST_F(ChronoBridgeTest, StatedZoneWinsOverTheSystemZone) {
   const QList<ChronoParseCandidate> candidates = parse(QStringLiteral("Call at 3pm PST about the launch"));
   ASSERT_EQ(candidates.size(), 1);

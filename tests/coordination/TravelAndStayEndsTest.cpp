@@ -62,6 +62,13 @@ TEST_F(TravelAndStayEndsTest, AJourneyEndsWithItsArrival) {
        u"Friday 3 April 2026\nLondon Kings Cross 09:00 → Edinburgh 13:21\n\nReturn\nSunday 5 April 2026\n"
        "Edinburgh 16:00 → London Kings Cross 20:24\nPlease arrive 15 minutes before departure."_qs,
        at(newYork, 4, 3, 9), at(newYork, 4, 3, 13, 21)},
+      {"in a large city of another city's zone",
+       u"Thu 2 April 2026\nDepart 11:20  Heathrow T5\nArrive 14:35  San Francisco (SFO)\n"_qs,
+       at(newYork, 4, 2, 11, 20), at("America/Los_Angeles", 4, 2, 14, 35)},
+      {"marked a day later, the city below",
+       u"Sat 11 April 2026 · LH 431\n22:15\nChicago (ORD)\nNonstop 13:40 +1\nMunich (MUC)\n"
+       "Be at the gate 30 minutes before departure.\n"_qs,
+       at(newYork, 4, 11, 22, 15), at("Europe/Berlin", 4, 12, 13, 40)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

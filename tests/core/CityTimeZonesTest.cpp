@@ -15,7 +15,9 @@ TEST(CityTimeZonesTest, ACityThatNamesAZoneGivesIt) {
       {u"9:18 AM  Denver, CO, US (DEN)"_qs, u"America/Denver"_qs},
       {u"11:20  Paris Gare du Nord"_qs, u"Europe/Paris"_qs},
       {u"Arrives New York Penn Station"_qs, u"America/New_York"_qs},
-      {u"Boston South Station"_qs, std::nullopt},
+      {u"Boston South Station"_qs, u"America/New_York"_qs},
+      {u"Arrive 14:35  San Francisco (SFO)"_qs, u"America/Los_Angeles"_qs},
+      {u"Worcester Union Station"_qs, std::nullopt},
       {u"arrival in paris"_qs, std::nullopt},      // a city is written with a capital
       {u"Casey Davis, Seat 4C"_qs, std::nullopt},  // research stations' names are people's too
       {QString(), std::nullopt},
