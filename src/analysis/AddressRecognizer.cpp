@@ -16,9 +16,13 @@ const QString word = QStringLiteral("(?>\\p{Lu}[\\p{L}'\\u2019.\\-]*)(?![\\p{L}\
 const QString place = word + QStringLiteral("(?:[ \\t]+") + word + QStringLiteral("){0,3}");
 // Between the street and the place: a comma, a line break, or both.
 const QString lineBreak = QStringLiteral("(?:[ \\t]*,[ \\t]*(?:\\r?\\n[ \\t]*)?|[ \\t]*\\r?\\n[ \\t]*)");
+// Grouped by their first letter, in their order within each group: ICU
+// saves its state for every alternative it tries, so a flat list cost a save
+// per type wherever a street type may follow.
 const QString streetTypes = QStringLiteral(
-    "(?:Street|St|Avenue|Ave|Road|Rd|Boulevard|Blvd|Lane|Ln|Drive|Dr|Parkway|Pkwy|Way|Place|Pl|Court|Ct|"
-    "Square|Sq|Terrace|Highway|Hwy|Circle|Plaza|Row|Mews|Close|Crescent|Gardens|Walk|Broadway)\\b\\.?");
+    "(?:S(?:treet|t|quare|q)|A(?:venue|ve)|R(?:oad|d|ow)|B(?:oulevard|lvd|roadway)|L(?:ane|n)|D(?:rive|r)|"
+    "P(?:arkway|kwy|lace|l|laza)|W(?:ay|alk)|C(?:ourt|t|ircle|lose|rescent)|Terrace|H(?:ighway|wy)|Mews|Gardens)"
+    "\\b\\.?");
 const QString unit = QStringLiteral("(?:,?[ \\t]+(?:Suite|Ste\\.?|Unit|Apt\\.?|Floor|Fl\\.?|Room|#)[ \\t]*[\\w\\-]+)?");
 // A state or region with its postal code (ZIP, Canadian, Australian), or a British postcode.
 const QString regionAndCode = QStringLiteral(

@@ -8,6 +8,7 @@ namespace {
 const QString trailingPunctuation = QStringLiteral(".,;:!?'\"");
 const QString closingBrackets = QStringLiteral(")]}");
 const QString openingBrackets = QStringLiteral("([{");
+constexpr QStringView lettersAndDigits = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 // The length of the link once trailing punctuation and unopened closing brackets are dropped.
 qsizetype linkLength(const QString& candidate) {
@@ -72,9 +73,10 @@ QList<DetectorMatch> LinkRecognizer::matches(const QString& text) const {
   QList<DetectorMatch> found;
   appendLinks(found, withScheme_.matches(text), QString());
   appendLinks(found, withoutScheme_.matches(text), QStringLiteral("http://"));
-  // A bare host holds a dot and an address an "@", neither any white space.
-  appendLinks(found, bareHost_.matchesInRunsWith(text, u'.'), QStringLiteral("http://"));
-  appendLinks(found, mailAddress_.matchesInRunsWith(text, u'@'), QStringLiteral("mailto:"));
+  // A bare host holds a dot and an address an "@", neither any white space;
+  // both begin with a letter or digit that follows none.
+  appendLinks(found, bareHost_.matchesInRunsWith(text, u'.', lettersAndDigits), QStringLiteral("http://"));
+  appendLinks(found, mailAddress_.matchesInRunsWith(text, u'@', lettersAndDigits), QStringLiteral("mailto:"));
   return found;
 }
 

@@ -3,8 +3,11 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 #include <unicode/uversion.h>
 
@@ -50,10 +53,10 @@ class IcuRegex {
   using StartTest = bool (*)(QStringView from);
   QList<RegexMatch> matchesAtWordStarts(const QString& text, QStringView asciiStarts,
                                         StartTest mayBeginAt = nullptr) const;
-  // The same matches for a pattern whose matches hold the character and no
-  // white space: only the runs of text between white space that hold it are
-  // searched.
-  QList<RegexMatch> matchesInRunsWith(const QString& text, QChar required) const;
+  // The same matches for a pattern whose matches begin as matchesAtWordStarts
+  // requires and hold the character and no white space: the pattern is tried
+  // only at those starts in the runs of text between white space that hold it.
+  QList<RegexMatch> matchesInRunsWith(const QString& text, QChar required, QStringView asciiStarts) const;
   std::optional<RegexMatch> firstMatch(const QString& text) const;
   bool contains(const QString& text) const { return firstMatch(text).has_value(); }
   // A match that begins exactly at the position; look-behinds and \b still see
@@ -65,11 +68,30 @@ class IcuRegex {
   QString replaceAll(const QString& text, const QString& replacement) const;
 
  private:
+  // Matchers done with, kept for the next search: making one costs more than
+  // matching a short text, and a fresh one grows its stack again.
+  struct IdleMatchers {
+    std::mutex lock;
+    std::vector<std::unique_ptr<icu::RegexMatcher>> matchers;
+  };
+  // Gives the matcher back to the idle ones when the search is over.
+  struct MatcherReturn {
+    IdleMatchers* idle = nullptr;
+    void operator()(icu::RegexMatcher* matcher) const;
+  };
+  using Matcher = std::unique_ptr<icu::RegexMatcher, MatcherReturn>;
+
   explicit IcuRegex(std::unique_ptr<icu::RegexPattern> pattern);
   QList<RegexMatch> scan(const QString& text, qsizetype limit) const;
-  std::unique_ptr<icu::RegexMatcher> matcherOver(const QString& text) const;
+  // Tries the matcher at each position from `from` up to `to` where a match
+  // may begin, as matchesAtWordStarts says, and appends what it finds.
+  static void appendWordStartMatches(icu::RegexMatcher& matcher, const QString& text, qsizetype from, qsizetype to,
+                                     const std::array<bool, 128>& mayBegin, StartTest mayBeginAt,
+                                     QList<RegexMatch>& found);
+  Matcher matcherOver(const QString& text) const;
   static RegexMatch currentMatch(const icu::RegexMatcher& matcher, const QString& text);
   std::unique_ptr<icu::RegexPattern> pattern_;
+  std::unique_ptr<IdleMatchers> idle_;  // after the pattern: its matchers go first
 };
 
 }  // namespace quorbel
