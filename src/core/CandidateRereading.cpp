@@ -137,7 +137,7 @@ std::optional<QString> namedTimeZone(const QString& text) {
       earliest = QString::fromLatin1(zoneNames[i].zone);
     }
   }
-  for (const RegexMatch& match : identifier.matchesInRunsWith(text, u'/')) {
+  for (const RegexMatch& match : identifier.matchesInRunsWith(text, u'/', u"AEIP")) {
     if (match.start >= earliestStart) break;
     const QString zone = text.mid(match.start, match.length);
     if (isKnownTimeZone(zone)) return zone;
