@@ -12,8 +12,17 @@ namespace {
 
 constexpr qsizetype maximumVenueWords = 6;
 
+// Besides the English form, the European ones: the street's kind before its
+// name ("12 rue des Lilas", "71, rue Saint-Vallier", "120 chemin Maple") and the
+// number after a name that ends in the kind ("Hauptstraße 5", "Oderberger Str. 12").
 const IcuRegex& streetInLine() {
-  static const IcuRegex pattern = *IcuRegex::compile(streetPattern());
+  static const IcuRegex pattern = *IcuRegex::compile(
+      streetPattern() +
+      QStringLiteral(
+          R"(|\b\d{1,4}[a-z]?,?[ \t]+(?i:rue|avenue|boulevard|bd|chemin|all[ée]e|impasse|quai|route|place|cours|viale|)"
+          R"(piazza|corso|calle|avenida|rua)[ \t]+(?:(?:de|du|des|la|le|del|della|dei|di|do|da)[ \t]+|[ld]['’])*\p{Lu}[\p{L}'’.\-]*)"
+          R"(|(?<![\p{L}\d])(?:\p{Lu}[\p{L}\-]*[ \t]+)?(?:\p{Lu}[\p{L}\-]*)?(?i:stra(?:ß|ss)e|str\.|gasse|weg|platz|allee|damm|ufer|)"
+          R"(straat|laan|gracht|plein)[ \t]+\d{1,4}[a-zA-Z]?(?![\p{L}\d]))"));
   return pattern;
 }
 
@@ -33,7 +42,8 @@ constexpr QStringView separators = u" \t,\u00b7|\u2013\u2014-";
 // From the street to the end of its sentence, or to a bracket it did not
 // open: "(22 Maple Ave)".
 QString sentenceFrom(const QString& line, qsizetype start) {
-  static const IcuRegex sentenceEnd = *IcuRegex::compile(QStringLiteral(R"([.!?;](?:\s|$))"));
+  // The full stop of "Oderberger Str. 12" ends no sentence.
+  static const IcuRegex sentenceEnd = *IcuRegex::compile(QStringLiteral(R"((?:(?<!\b(?:Str|Nr))\.|[!?;])(?:\s|$))"));
   QString rest = line.mid(start);
   if (const std::optional<RegexMatch> end = sentenceEnd.firstMatch(rest)) rest.truncate(end->start);
   const qsizetype closing = rest.indexOf(u')');
@@ -47,6 +57,16 @@ bool mayLeadToTheEventsStreet(const QString& before) {
   static const IcuRegex lead =
       *IcuRegex::compile(QStringLiteral(R"((?i)(?:^|\bat|@|[.!?(]|\baddress(?:\s+is|\s+still(?:\s+is)?)?)$)"));
   return lead.contains(before);
+}
+
+// "Pick up at CVS, 55 Central Sq", "au Domaine du Lac, 120 chemin Maple": a
+// venue after "at" ends the words before the street. Where it starts; -1 for none.
+qsizetype venueAfterAt(const QString& before) {
+  static const IcuRegex at = *IcuRegex::compile(QStringLiteral(R"((?:^|\s)(?:at|au|à|@)\s+(?:the\s+)?(?=\p{Lu}))"));
+  const QList<RegexMatch> found = at.matches(before);
+  if (found.isEmpty()) return -1;
+  const qsizetype start = found.last().start + found.last().length;
+  return isVenueName(trimmedOf(before.mid(start), separators)) ? start : -1;
 }
 
 }  // namespace
@@ -75,9 +95,11 @@ std::optional<LocationExtraction> streetAddress(const QStringList& lines) {
     const std::optional<RegexMatch> street = streetInLine().firstMatch(line);
     if (!street) continue;
     const QString before = trimmedOf(line.left(street->start), separators);
+    const qsizetype venue = venueAfterAt(line.left(street->start));
     // "...with Dr. Okafor on 03/18 at 75 Francis St, Boston. Reply Y to confirm."
-    if (!mayLeadToTheEventsStreet(before)) continue;
-    const QString value = sentenceFrom(line, street->start);
+    if (venue < 0 && !mayLeadToTheEventsStreet(before)) continue;
+    const QString value =
+        (venue < 0 ? QString() : line.mid(venue, street->start - venue)) + sentenceFrom(line, street->start);
     if (hasLocationValueLength(value)) {
       return LocationExtraction{value, FieldSource::heuristic(QStringLiteral("street"), value)};
     }

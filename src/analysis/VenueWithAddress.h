@@ -20,7 +20,9 @@ std::optional<LocationExtraction> venueWithAddress(const QStringList& lines);
 // words with the small words names hold, no digits, no sentence or label.
 bool isVenueName(const QString& text);
 
-// A street that starts its line or follows "at", to the end of its sentence.
+// A street that starts its line or follows "at", to the end of its sentence,
+// with the venue named after "at" just before it ("Pick up at CVS, 55 Central
+// Sq", "au Domaine du Lac, 120 chemin Maple").
 std::optional<LocationExtraction> streetAddress(const QStringList& lines);
 
 }  // namespace quorbel

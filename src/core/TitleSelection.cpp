@@ -240,8 +240,15 @@ QString cutLine(const QString& line, const QStringList& cuts) {
   return text.simplified();
 }
 
+// "@everyone Game night this Friday": mentions only address the readers.
+QString withoutLeadingMentions(const QString& text) {
+  static const IcuRegex mentions = *IcuRegex::compile(QStringLiteral(R"(^(?:@[\p{L}\p{N}._-]+[,:]?\s+)+(?=\S))"));
+  const std::optional<RegexMatch> match = mentions.firstMatch(text);
+  return match ? text.mid(match->length) : text;
+}
+
 QString cleanedLine(const QString& line, const QStringList& cuts) {
-  QString text = labelBeforeDate(withoutChatSpeaker(trimmed(line)), cuts);
+  QString text = labelBeforeDate(withoutLeadingMentions(withoutChatSpeaker(trimmed(line))), cuts);
   text = firstSentence(withoutLeadingGreeting(withoutBoilerplateLabel(withoutBareSpeaker(text))));
   const qsizetype uncut = text.size();
   for (const QString& cut : cuts) text.remove(cut, Qt::CaseInsensitive);
@@ -275,6 +282,14 @@ bool isNavigationBar(const QString& lower) {
   return navigation >= minimumNavigationWords && navigation * 2 >= words.size() - firstNavigationWord;
 }
 
+QString withoutMarks(const QString& text) {
+  QString bare;
+  for (const QChar c : text.normalized(QString::NormalizationForm_D)) {
+    if (c.category() != QChar::Mark_NonSpacing) bare.append(c);
+  }
+  return bare;
+}
+
 // "Inbox 24", "12 members", "# general": a window's own labels.
 bool isApplicationChrome(const QString& lower) {
   if (lower.startsWith(u'#') || isMemberList(lower) || isNavigationBar(lower) || isPhoneStatusBar(lower)) return true;
@@ -282,7 +297,25 @@ bool isApplicationChrome(const QString& lower) {
   for (const QChar c : lower) {
     if (!c.isDigit() && c != u'(' && c != u')' && c != u'\u2022') bare.append(c);
   }
-  return applicationChromeLines().contains(bare.simplified());
+  // Recognition often reads "Postfächer" as "Postfacher".
+  static const QStringList chrome = [] {
+    QStringList lines;
+    for (const QString& line : applicationChromeLines()) lines.append(withoutMarks(line));
+    return lines;
+  }();
+  return chrome.contains(withoutMarks(bare.simplified()));
+}
+
+// "ta, will do", "Sounds good", "Passt, bin dabei.": a short reply in a chat,
+// its first words closed by a mark or the line's end.
+bool isChatReply(const QString& lower) {
+  constexpr qsizetype maximumReplyWords = 5;
+  if (wordCount(lower) > maximumReplyWords) return false;
+  return std::ranges::any_of(chatReplyWords(), [&](const QString& reply) {
+    if (!lower.startsWith(reply)) return false;
+    const QString rest = trimmed(lower.mid(reply.size()));
+    return rest.isEmpty() || (!rest.front().isLetterOrNumber() && !rest.startsWith(u'\''));
+  });
 }
 
 // "Morning Jordan!", "Evening all,": a time of day greets only with a name or
@@ -301,7 +334,7 @@ bool isBoilerplate(const QString& text) {
   for (const QString& greeting : greetingWords()) {
     if (startsWithPhrase(lower, greeting)) return true;
   }
-  if (isTimeOfDayGreeting(trimmed(text))) return true;
+  if (isTimeOfDayGreeting(trimmed(text)) || isChatReply(lower)) return true;
   return containsAnyOf(lower, boilerplatePhrases()) || isApplicationChrome(lower);
 }
 

@@ -268,10 +268,10 @@ const QStringList& eventVerbs() {
 }
 
 const QStringList& eventObjectLeads() {
-  static const QStringList leads{"hold",       "holding",     "join us for",  "scheduled", "booked",
-                                 "confirming", "reminder of", "reminder for", "down for",  "for",
-                                 "go over",    "discuss",     "hosting",      "throwing",  "organizing",
-                                 "organising", "organisons",  "organise",     "organisent"};
+  static const QStringList leads{
+      "moving",    "move",    "moved",      "rescheduling", "reschedule",   "hold",       "holding",  "join us for",
+      "scheduled", "booked",  "confirming", "reminder of",  "reminder for", "down for",   "for",      "go over",
+      "discuss",   "hosting", "throwing",   "organizing",   "organising",   "organisons", "organise", "organisent"};
   return leads;
 }
 
@@ -388,8 +388,32 @@ const QStringList& applicationChromeLines() {
                                  "birthdays",
                                  "us holidays",
                                  "date and time",
-                                 "date & time"};
+                                 "date & time",
+                                 "recent",
+                                 "huddles",
+                                 "text channels",
+                                 "voice channels",
+                                 "posteingang",
+                                 "postfächer",
+                                 "eingang",
+                                 "gesendet",
+                                 "entwürfe",
+                                 "archiv",
+                                 "papierkorb",
+                                 "boîte de réception",
+                                 "envoyés",
+                                 "brouillons",
+                                 "corbeille"};
   return lines;
+}
+
+const QStringList& chatReplyWords() {
+  static const QStringList words{"ta",          "sure",     "will do",   "sounds good", "sounds great", "works for me",
+                                 "got it",      "noted",    "yep",       "yup",         "yes",          "no worries",
+                                 "perfect",     "great",    "cool",      "thx",         "ty",           "np",
+                                 "count me in", "i'm in",   "i’m in",    "on my way",   "passt",        "danke",
+                                 "alles klar",  "d'accord", "ça marche", "parfait",     "merci"};
+  return words;
 }
 
 const QStringList& siteNavigationWords() {

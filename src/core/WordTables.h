@@ -73,6 +73,9 @@ const QStringList& noticeKindWords();
 // Application chrome in screenshots, matched as the whole line: "inbox", "search".
 const QStringList& applicationChromeLines();
 
+// Words of a chat's short replies: "ta, will do", "Sounds good", "Passt, bin dabei".
+const QStringList& chatReplyWords();
+
 // A website's navigation words: "Events", "Contact", "Sign in". A line made
 // mostly of them is the site's menu bar, not a heading.
 const QStringList& siteNavigationWords();

@@ -224,6 +224,22 @@ TEST_F(LocationExtractorTest, VenueNamesWithTheirStreet) {
       {"grab him at ours around 5 (22 Maple Ave). Let me know!", "22 Maple Ave"},
       {"Gala Friday\nThe Langham, 250 Franklin St (enter on Avery St)",
        "The Langham, 250 Franklin St (enter on Avery St)"},
+      // The venue after "at" just before its street.
+      {"Pick up at CVS, 55 Central Sq, Cambridge. Open till 9", "CVS, 55 Central Sq, Cambridge"},
+      {"Race starts 8:00 AM at Herter Park, Allston\nPacket pickup: Sat 10am at Marathon Sports, 1654 Mass Ave, "
+       "Cambridge.",
+       "Herter Park"},
+      {"La retraite aura lieu du 24 au 26 avril au Domaine du Lac, 120 chemin Maple, Sutton (Qu\u00e9bec).",
+       "Domaine du Lac, 120 chemin Maple, Sutton (Qu\u00e9bec)"},
+      // European streets: the kind before the name, or the number after it.
+      {"Auberge Rivi\u00e8re-Saint-Charles\n71, rue Saint-Vallier Est, Qu\u00e9bec (QC) G1K 3N7",
+       "Auberge Rivi\u00e8re-Saint-Charles, 71, rue Saint-Vallier Est, Qu\u00e9bec (QC) G1K 3N7"},
+      {"Rendez-vous au Bistrot Paul, 12 rue de l'\u00c9glise, Paris.", "Bistrot Paul, 12 rue de l'\u00c9glise, Paris"},
+      {"Wir treffen uns im Musiksaal (Schopenhauerstra\u00dfe 79, 1180 Wien).",
+       "Schopenhauerstra\u00dfe 79, 1180 Wien"},
+      {"Sommerfest im Garten der Kita (Oderberger Str. 12, 10435 Berlin)", "Oderberger Str. 12, 10435 Berlin"},
+      {"Standup Friday at 10 via Zoom", nullptr},
+      {"Spring 2026 schedule", nullptr},
   };
   for (const auto& [text, value] : cases) {
     SCOPED_TRACE(text);

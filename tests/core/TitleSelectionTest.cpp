@@ -123,6 +123,7 @@ TEST(TitleSelectionTest, BoilerplateAndApplicationChromeAreNeverTitles) {
       {"Ana Lopez is inviting you to a scheduled Zoom meeting.\nDesign sync", "Design sync"},
       {"View this e-mail in your browser\nSchool fair", "School fair"},
       {"Inbox 24\nSearch mail\n# general\n12 members\nBoard game night", "Board game night"},
+      {"Recent\nTEXT CHANNELS\nPostfacher\nEntw\u00fcrfe\nBo\u00eete de r\u00e9ception\nSommerfest", "Sommerfest"},
       {"Yes\nNo\nMaybe\nHackathon kickoff", "Hackathon kickoff"},
       {"Best regards\nAna", "Ana"},
       {"Receipt from Clay Studio\nOrder #10482\nOrder placed\nIntro to Wheel Throwing", "Intro to Wheel Throwing"},
@@ -250,6 +251,10 @@ TEST(TitleSelectionTest, SentencesAreTitledByTheWordsThatNameTheirEvent) {
       {"Pour lui dire au revoir, nous organisons son pot de départ le jeudi 2 avril au Café des Arts.", "jeudi 2 avril",
        "Pot de départ"},
       {"we're hosting a spring cleanup on Saturday at the park", "Saturday", "Spring cleanup"},
+      {"Thanks all for pushing the billing migration over the line. Let's hold a short retro on it.", nullptr,
+       "Short retro"},
+      // A change names the event it moves.
+      {"so we're moving the supplier review to Wed 25/03, UK time.", "Wed 25/03", "Supplier review"},
   };
   for (const auto& c : cases) {
     const std::optional<QString> date = c.date ? std::optional(QString::fromUtf8(c.date)) : std::nullopt;
@@ -289,6 +294,9 @@ TEST(TitleSelectionTest, MessagesAreTitledWithoutTheirSpeakerAndGreeting) {
       {"Hallo zusammen! Grillabend im Hof", "Grillabend im Hof"},
       {"À très vite,\nMit freundlichen Grüßen\nCordialement\nPot de l'amitié", "Pot de l'amitié"},
       {"Morning Jordan!\nEvening all,\nTokyo sync", "Tokyo sync"},
+      // A chat's short replies and its mentions address people, not the event.
+      {"ta, will do\nSounds good\nPasst, bin dabei.\nDanke!\nGreat Lakes cruise", "Great Lakes cruise"},
+      {"@everyone Game night on voice!", "Game night on voice!"},
       {"Morning yoga in the park", "Morning yoga in the park"},
       // A text message's sender before its greeting goes with it; the reader's name after thanks too.
       {"Fade Lab Barbers: Hi Sam! You're booked for a Skin Fade", "You're booked for a Skin Fade"},
