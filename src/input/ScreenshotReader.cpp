@@ -4,6 +4,7 @@
 #include "input/Decorations.h"
 #include "input/GlyphShapes.h"
 #include "input/LinkRepair.h"
+#include "input/OtherLanguages.h"
 #include "input/PageLayout.h"
 #include "input/ScreenshotPreprocessing.h"
 #include "input/WordRepair.h"
@@ -81,8 +82,8 @@ RecognizedLine rereadLink(TesseractEngine& engine, const QImage& grey, const Rec
   bool first = true;
   for (const int factor : linkScales) {
     if (factor == pageScale) continue;
-    const std::optional<QList<RecognizedLine>> reread =
-        engine.read(enlargedCrop(grey, around, factor), TesseractEngine::Layout::block);
+    const std::optional<QList<RecognizedLine>> reread = engine.read(
+        enlargedCrop(grey, around, factor), TesseractEngine::Layout::block, TesseractEngine::Language::english);
     if (reread && reread->size() == 1) {
       readings.append({reread->front().text, line.box, reread->front().confidence,
                        inOriginal(reread->front().words, around.topLeft(), factor)});
@@ -97,6 +98,20 @@ RecognizedLine rereadLink(TesseractEngine& engine, const QImage& grey, const Rec
   return firstReread && firstReread->confidence > line.confidence ? *firstReread : line;
 }
 
+// A line of a page in another language read again by that language's model,
+// keeping what it adds to the English reading. The crop reaches a line height
+// to the sides but only a little up and down, so the lines above and below
+// stay out of it.
+QString withOtherLanguageRead(TesseractEngine& engine, const QImage& grey, const RecognizedLine& line, int scale,
+                              TesseractEngine::Language language) {
+  const int height = line.box.height();
+  const QRect around = line.box.adjusted(-height, -height / 4, height, height / 4).intersected(grey.rect());
+  const std::optional<QList<RecognizedLine>> reread =
+      engine.read(enlargedCrop(grey, around, scale), TesseractEngine::Layout::block, language);
+  if (!reread || reread->size() != 1) return line.text;
+  return withLettersOfOtherLanguage(line.text, reread->front().text.trimmed());
+}
+
 NormalizedRect normalized(const QRect& box, QSize size) {
   const double width = size.width();
   const double height = size.height();
@@ -108,8 +123,8 @@ NormalizedRect normalized(const QRect& box, QSize size) {
 std::expected<QList<OCRTextCandidate>, OCRError> readScreenshot(TesseractEngine& engine, const QImage& image) {
   const QImage grey = greyOnWhite(image);
   const int scale = readingScale(grey.size());
-  const std::optional<QList<RecognizedLine>> lines =
-      engine.read(enlargedCrop(grey, grey.rect(), scale), TesseractEngine::Layout::page);
+  const std::optional<QList<RecognizedLine>> lines = engine.read(
+      enlargedCrop(grey, grey.rect(), scale), TesseractEngine::Layout::page, TesseractEngine::Language::english);
   if (!lines) return std::unexpected(OCRError::recognitionFailed);
 
   QList<RecognizedLine> ordered;
@@ -122,6 +137,9 @@ std::expected<QList<OCRTextCandidate>, OCRError> readScreenshot(TesseractEngine&
     }
     ordered.append(line);
   }
+  if (const std::optional<TesseractEngine::Language> language = otherLanguageOf(ordered))
+    for (RecognizedLine& line : ordered)
+      if (!looksLikeLink(line.text)) line.text = withOtherLanguageRead(engine, grey, line, scale, *language);
   QList<OCRTextCandidate> candidates;
   for (const RecognizedLine& line : withRepairedLinks(withRepairedWords(ordered))) {
     const QString text = trimmed(line.text);

@@ -39,8 +39,9 @@ struct RecognizedLine {
   bool operator==(const RecognizedLine&) const = default;
 };
 
-// The English LSTM model of Tesseract, loaded once. One engine serves one
-// reader at a time; EnginePool hands them out. Tesseract itself is loaded
+// The LSTM models of Tesseract: English, loaded once, and the models of the
+// other languages, each loaded when it is first asked for. One engine serves
+// one reader at a time; EnginePool hands them out. Tesseract itself is loaded
 // with the first engine.
 class TesseractEngine {
  public:
@@ -48,13 +49,16 @@ class TesseractEngine {
   // or one block of lines (a small crop around a single line).
   enum class Layout { page, block };
 
+  // The model that reads: English, or one that knows the accented letters of another language.
+  enum class Language { english, french, german };
+
   // Nothing when the model cannot be loaded.
   static std::unique_ptr<TesseractEngine> load();
   virtual ~TesseractEngine() = default;
 
   // The text lines of an 8-bit grey image in the engine's order; nothing when
-  // recognition fails.
-  virtual std::optional<QList<RecognizedLine>> read(const QImage& grey, Layout layout) = 0;
+  // recognition fails or the language's model is not installed.
+  virtual std::optional<QList<RecognizedLine>> read(const QImage& grey, Layout layout, Language language) = 0;
 };
 
 }  // namespace quorbel

@@ -6,6 +6,7 @@
 #include <tesseract/resultiterator.h>
 
 #include <algorithm>
+#include <array>
 
 namespace quorbel {
 
@@ -30,28 +31,59 @@ std::optional<RecognizedWord> element(const tesseract::ResultIterator& iterator,
       QString::fromUtf8(text.get()), QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), confidence, {}};
 }
 
+const char* modelName(TesseractEngine::Language language) {
+  switch (language) {
+    case TesseractEngine::Language::english:
+      return "eng";
+    case TesseractEngine::Language::french:
+      return "fra";
+    case TesseractEngine::Language::german:
+      return "deu";
+  }
+  return "eng";
+}
+
+// Tesseract's API with one model loaded; nothing when the model is not installed.
+std::unique_ptr<tesseract::TessBaseAPI> loadModel(TesseractEngine::Language language) {
+  runParallelRegionsSerially();
+  auto api = std::make_unique<tesseract::TessBaseAPI>();
+  if (api->Init(nullptr, modelName(language), tesseract::OEM_LSTM_ONLY) != 0) return nullptr;
+  // Screenshots carry no resolution; the engine's warning about it is noise.
+  api->SetVariable("debug_file", "/dev/null");
+  return api;
+}
+
 // The engine over Tesseract's own API.
 class TessBaseEngine final : public TesseractEngine {
  public:
-  explicit TessBaseEngine(std::unique_ptr<tesseract::TessBaseAPI> api) : api_(std::move(api)) {}
-  ~TessBaseEngine() override { api_->End(); }
+  explicit TessBaseEngine(std::unique_ptr<tesseract::TessBaseAPI> english) {
+    apis_[static_cast<size_t>(Language::english)] = std::move(english);
+  }
+  ~TessBaseEngine() override {
+    for (const auto& api : apis_)
+      if (api) api->End();
+  }
 
-  std::optional<QList<RecognizedLine>> read(const QImage& grey, Layout layout) override;
+  std::optional<QList<RecognizedLine>> read(const QImage& grey, Layout layout, Language language) override;
 
  private:
-  std::unique_ptr<tesseract::TessBaseAPI> api_;
+  std::array<std::unique_ptr<tesseract::TessBaseAPI>, 3> apis_;
 };
 
-std::optional<QList<RecognizedLine>> TessBaseEngine::read(const QImage& grey, Layout layout) {
+std::optional<QList<RecognizedLine>> TessBaseEngine::read(const QImage& grey, Layout layout, Language language) {
+  std::unique_ptr<tesseract::TessBaseAPI>& model = apis_[static_cast<size_t>(language)];
+  if (!model) model = loadModel(language);
+  if (!model) return std::nullopt;
+  tesseract::TessBaseAPI* api = model.get();
   runParallelRegionsSerially();
-  api_->SetPageSegMode(layout == Layout::page ? tesseract::PSM_AUTO : tesseract::PSM_SINGLE_BLOCK);
-  api_->SetImage(grey.constBits(), grey.width(), grey.height(), 1, static_cast<int>(grey.bytesPerLine()));
-  if (api_->Recognize(nullptr) != 0) {
-    api_->Clear();
+  api->SetPageSegMode(layout == Layout::page ? tesseract::PSM_AUTO : tesseract::PSM_SINGLE_BLOCK);
+  api->SetImage(grey.constBits(), grey.width(), grey.height(), 1, static_cast<int>(grey.bytesPerLine()));
+  if (api->Recognize(nullptr) != 0) {
+    api->Clear();
     return std::nullopt;
   }
   QList<RecognizedLine> lines;
-  std::unique_ptr<tesseract::ResultIterator> iterator(api_->GetIterator());
+  std::unique_ptr<tesseract::ResultIterator> iterator(api->GetIterator());
   if (iterator && !iterator->Empty(tesseract::RIL_TEXTLINE)) {
     do {
       const std::optional<RecognizedWord> line = element(*iterator, tesseract::RIL_TEXTLINE);
@@ -70,17 +102,14 @@ std::optional<QList<RecognizedLine>> TessBaseEngine::read(const QImage& grey, La
                iterator->Next(tesseract::RIL_SYMBOL));
     } while (iterator->Next(tesseract::RIL_TEXTLINE));
   }
-  api_->Clear();
+  api->Clear();
   return lines;
 }
 
 std::unique_ptr<TesseractEngine> loadEngine() {
-  runParallelRegionsSerially();
-  auto api = std::make_unique<tesseract::TessBaseAPI>();
-  if (api->Init(nullptr, "eng", tesseract::OEM_LSTM_ONLY) != 0) return nullptr;
-  // Screenshots carry no resolution; the engine's warning about it is noise.
-  api->SetVariable("debug_file", "/dev/null");
-  return std::make_unique<TessBaseEngine>(std::move(api));
+  std::unique_ptr<tesseract::TessBaseAPI> english = loadModel(TesseractEngine::Language::english);
+  if (!english) return nullptr;
+  return std::make_unique<TessBaseEngine>(std::move(english));
 }
 
 constexpr TesseractModule entry{&loadEngine};
