@@ -2,11 +2,16 @@
 
 #include "analysis/MatchStartTests.h"
 
+#include <QStringList>
+
 #include <algorithm>
+#include <initializer_list>
 
 namespace quorbel {
 
 namespace {
+
+using namespace Qt::Literals::StringLiterals;
 
 // Building blocks, in ICU syntax. Capitalised words are names of streets and
 // places. Words are taken whole (atomic groups) and hold their own hyphens, so
@@ -35,6 +40,17 @@ const QString codeAndPlace = QStringLiteral("(?:[A-Z]{1,2}-)?\\d{5}[ \\t]+") + p
 const QString houseNumber = QStringLiteral("\\d{1,5}[a-zA-Z]?(?:[\\-/]\\d{1,5}[a-zA-Z]?)?");
 const QString nameParticles = QStringLiteral("(?:de|den|der|des|dem|del|di|du|la|le|am|an|im|auf|von|zum|zur)");
 
+// Words that lead a street's name after its number, as in "12 rue de la Paix", in the order the pattern tries them.
+const std::initializer_list<QLatin1StringView> leadingStreetWords{
+    "rue"_L1, "avenue"_L1, "boulevard"_L1, "bd"_L1,    "place"_L1, "chemin"_L1,  "all\351e"_L1, "impasse"_L1, "quai"_L1,
+    "via"_L1, "viale"_L1,  "piazza"_L1,    "corso"_L1, "calle"_L1, "avenida"_L1, "plaza"_L1,    "rua"_L1};
+
+QString alternativesOf(std::initializer_list<QLatin1StringView> words) {
+  QStringList alternatives;
+  for (const QLatin1StringView word : words) alternatives.append(word);
+  return alternatives.join(u'|');
+}
+
 constexpr QStringView digits = u"0123456789";
 constexpr QStringView capitals = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
@@ -50,6 +66,22 @@ bool mayBeginStreetName(QStringView from) {
     if (!letter && !inName.contains(QChar(unit))) return false;
   }
   return from.size() > farthest;
+}
+
+// A number of up to four digits, maybe a letter and a comma, blanks, and one
+// of the leading street words.
+bool mayBeginNumberAndStreetWord(QStringView from) {
+  const auto unit = [from](qsizetype index) { return index < from.size() ? from[index].unicode() : char16_t(0); };
+  qsizetype at = 0;
+  while (unit(at) >= u'0' && unit(at) <= u'9') ++at;
+  if (unit(at) >= 128) return true;
+  if (at == 0 || at > 4) return false;
+  if ((unit(at) >= u'a' && unit(at) <= u'z') || (unit(at) >= u'A' && unit(at) <= u'Z')) ++at;
+  if (unit(at) >= 128) return true;
+  if (unit(at) == u',') ++at;
+  const qsizetype blanks = at;
+  while (unit(at) == u' ' || unit(at) == u'\t') ++at;
+  return at > blanks && beginsWithAnyOf(from.sliced(at), leadingStreetWords);
 }
 
 struct AddressPattern {
@@ -70,14 +102,9 @@ const QList<AddressPattern> patterns{
          codeAndPlace,
      capitals, mayBeginStreetName},
     // Number, then a street word that leads its name; then postal code and place.
-    {QStringLiteral(
-         "(?i:\\b\\d{1,4}[a-z]?,?[ \\t]+(?:rue|avenue|boulevard|bd|place|chemin|all\\u00e9e|impasse|quai|via|"
-         "viale|piazza|corso|calle|avenida|plaza|rua)\\b)[\\p{L}'\\u2019.\\- \\t]{2,40}?") +
-         lineBreak + codeAndPlace,
-     digits,
-     [](QStringView from) {
-       return digitsFollowedBy(from, 1, 4, u", \tabcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
-     }},
+    {QStringLiteral("(?i:\\b\\d{1,4}[a-z]?,?[ \\t]+(?:") + alternativesOf(leadingStreetWords) +
+         QStringLiteral(")\\b)[\\p{L}'\\u2019.\\- \\t]{2,40}?") + lineBreak + codeAndPlace,
+     digits, mayBeginNumberAndStreetWord},
 };
 
 }  // namespace

@@ -70,14 +70,40 @@ bool mayBeginMonthName(QStringView from) {
                                 "sep"_L1, "oct"_L1, "nov"_L1, "dec"_L1});
 }
 
+// A day of one or two digits, maybe an ordinal ending, blanks, maybe "of"
+// and blanks, then a month's name: "4 March", "4th of March".
+bool mayBeginDayAndMonth(QStringView from) {
+  const auto unit = [from](qsizetype index) { return index < from.size() ? from[index].unicode() : char16_t(0); };
+  const auto lower = [](char16_t unit) { return unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit; };
+  const auto skipBlanks = [&unit](qsizetype& at) {
+    const qsizetype start = at;
+    while (unit(at) == u' ' || unit(at) == u'\t') ++at;
+    return at > start;
+  };
+  qsizetype at = 0;
+  while (unit(at) >= u'0' && unit(at) <= u'9') ++at;
+  if (unit(at) >= 128 || unit(at + 1) >= 128) return true;
+  if (at == 0 || at > 2) return false;
+  const char16_t first = lower(unit(at));
+  const char16_t second = lower(unit(at + 1));
+  if ((first == u's' && second == u't') || (first == u'n' && second == u'd') || (first == u'r' && second == u'd') ||
+      (first == u't' && second == u'h'))
+    at += 2;
+  if (!skipBlanks(at)) return false;
+  if (mayBeginMonthName(from.sliced(at))) return true;
+  if (lower(unit(at)) != u'o' || lower(unit(at + 1)) != u'f') return false;
+  at += 2;
+  return skipBlanks(at) && mayBeginMonthName(from.sliced(at));
+}
+
 IcuRegex::StartTest startTest(DateRecognizer::FormKind kind) {
   using Kind = DateRecognizer::FormKind;
   using namespace Qt::Literals::StringLiterals;
   switch (kind) {
     case Kind::monthFirst:
       return mayBeginMonthName;
-    case Kind::dayFirst:  // "4th of", "4 March"
-      return [](QStringView from) { return digitsFollowedBy(from, 1, 2, u" \tsSnNrRtT"); };
+    case Kind::dayFirst:
+      return mayBeginDayAndMonth;
     case Kind::isoNumeric:
       return [](QStringView from) { return digitsFollowedBy(from, 4, 4, u"-"); };
     case Kind::slashed:

@@ -122,6 +122,22 @@ TEST_F(DataDetectorTest, AddressesSpanTwoLinesAndAreTrimmed) {
   EXPECT_TRUE(detect(QStringLiteral("Meet at 10 Main Street tonight")).addresses.isEmpty());
 }
 
+// The quick look at the text before each pattern is tried must let every
+// spelling of a day before its month and of a street word after its number through.
+TEST_F(DataDetectorTest, DaysBeforeTheirMonthAndStreetWordsAfterTheirNumberInAnySpelling) {
+  const DataDetectionResult dates =
+      detect(QStringLiteral("Dinner 4th of March 2025, then 21ST OF OCT 2025 and 4 Sept. 2025 or 5\tmar 2025"));
+  EXPECT_EQ(dates.dates, QList<DetectedDate>({{QStringLiteral("4th of March 2025"), local("2025-03-04T12:00:00"), 0},
+                                              {QStringLiteral("21ST OF OCT 2025"), local("2025-10-21T12:00:00"), 0},
+                                              {QStringLiteral("4 Sept. 2025"), local("2025-09-04T12:00:00"), 0},
+                                              {QStringLiteral("5\tmar 2025"), local("2025-03-05T12:00:00"), 0}}));
+  const DataDetectionResult addresses = detect(QString::fromUtf8(
+      "Office: 3b, avenue Foch\n75116 Paris\nOld one: 7 ALL\u00c9E des Pins, 69001 Lyon\nor 12 Via Roma, 00186 Roma"));
+  EXPECT_EQ(addresses.addresses, QStringList({QStringLiteral("3b, avenue Foch\n75116 Paris"),
+                                              QString::fromUtf8("7 ALL\u00c9E des Pins, 69001 Lyon"),
+                                              QStringLiteral("12 Via Roma, 00186 Roma")}));
+}
+
 TEST_F(DataDetectorTest, LongRunsOfHostLabelsAndHyphenatedNamesEndTheScan) {
   // Each of these once made the patterns backtrack exponentially: forty
   // repetitions took seconds, so two thousand would never have finished.
