@@ -1,5 +1,7 @@
 #include "review/EventReviewView.h"
 
+#include "core/DateCalendar.h"
+#include "core/TimeZones.h"
 #include "review/AlternativesPanel.h"
 #include "review/CalendarPreviewPanel.h"
 #include "review/DetailsPanel.h"
@@ -33,19 +35,28 @@ Instant currentInstant() { return static_cast<Instant>(QDateTime::currentSecsSin
 
 }  // namespace
 
-Instant nextHalfHour(Instant after) {
-  const QDateTime local = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(after));
-  const QTime time = local.time();
-  // Minute 30 of this hour, or minute 0 of the next; hour 24 is the next midnight.
-  const QDateTime next = time.minute() < 30 ? QDateTime(local.date(), QTime(time.hour(), 30))
-                                            : QDateTime(local.date(), QTime(time.hour(), 0)).addSecs(secondsPerHour);
-  return next.isValid() ? static_cast<Instant>(next.toSecsSinceEpoch()) : after;
+Instant nextHalfHour(Instant after, const QString& timeZoneIdentifier) {
+  const DateCalendar calendar(timeZoneIdentifier);
+  const std::optional<CalendarComponents> now = calendar.components(after);
+  if (!now) return after;
+  // Minute 30 of this hour, or minute 0 of the next; the calendar rolls hour 24
+  // over into the next day.
+  CalendarComponents next = *now;
+  next.second = 0;
+  next.millisecond = 0;
+  if (now->minute < 30) {
+    next.minute = 30;
+  } else {
+    next.minute = 0;
+    next.hour += 1;
+  }
+  return calendar.instant(next).value_or(after);
 }
 
 EventReviewView::EventReviewView(EventReviewViewModel& viewModel, QWidget* parent)
     : QWidget(parent),
       viewModel_(viewModel),
-      eventCard_(new EventCard(viewModel, nextHalfHour(currentInstant()))),
+      eventCard_(new EventCard(viewModel, nextHalfHour(currentInstant(), systemTimeZoneIdentifier()))),
       calendarPreview_(new CalendarPreviewPanel(viewModel)),
       details_(new DetailsPanel(viewModel)),
       statusLine_(styledLabel(QString(), TextStyle::body, this)),
@@ -142,7 +153,7 @@ void EventReviewView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shown_) return;
   shown_ = true;
-  eventCard_->setDefaultStartDate(nextHalfHour(currentInstant()));
+  eventCard_->setDefaultStartDate(nextHalfHour(currentInstant(), systemTimeZoneIdentifier()));
   viewModel_.requestCalendarContext();
 }
 

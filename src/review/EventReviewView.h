@@ -14,9 +14,9 @@ class DetailsPanel;
 class EventCard;
 class EventReviewViewModel;
 
-// The next full or half hour after the instant, in the user's zone: 10:00 and
+// The next full or half hour after the instant, on the zone's clock: 10:00 and
 // 10:29 give 10:30, 10:30 and 10:59 give 11:00.
-Instant nextHalfHour(Instant after);
+Instant nextHalfHour(Instant after, const QString& timeZoneIdentifier);
 
 // The content of a review window: the draft, its source, the calendar preview,
 // the alternative readings and the details in one scrolling column, over a

@@ -251,6 +251,27 @@ TEST(EventReviewWindow, AStoreThatFailsOpensTheExportedFile) {
   EXPECT_TRUE(review.window.isVisible());
 }
 
+// The default start of a new event: the next full or half hour on the clock of
+// the zone, which for a zone 45 minutes off the hour is not the next half hour
+// of UTC.
+TEST(EventReviewWindow, TheDefaultStartIsTheNextHalfHourOnTheZonesClock) {
+  constexpr Instant tenInBerlin = 1773133200;  // 2026-03-10 10:00 CET
+  struct Case {
+    Instant after;
+    const char* zone;
+    Instant expected;
+  };
+  const Case cases[] = {
+      {tenInBerlin, "Europe/Berlin", tenInBerlin + 1800},
+      {tenInBerlin + 1799, "Europe/Berlin", tenInBerlin + 1800},
+      {tenInBerlin + 1800, "Europe/Berlin", tenInBerlin + 3600},
+      {tenInBerlin + 49510, "Europe/Berlin", tenInBerlin + 50400},  // 23:45:10 gives midnight
+      {tenInBerlin + 900, "Asia/Kathmandu", tenInBerlin + 2700},    // 15:00 there gives 15:30
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(nextHalfHour(c.after, QString::fromLatin1(c.zone)), c.expected) << c.zone << " " << c.after;
+}
+
 TEST(EventReviewWindow, WithoutAStartTheButtonWaitsAndTheHintShows) {
   const TemporaryDesktop desktop;
   EventDraft draft = draftWithAlternative();
