@@ -320,12 +320,14 @@ TEST_F(LocationExtractorTest, AJourneysPlaceIsWhereItDeparts) {
       {"Boston - South Station (BOS) \u2192 New York - Penn Station (NYP)\nThursday, March 26",
        "Boston - South Station (BOS)"},
       {"Saturday 28 March\n08:01  London St Pancras\n11:20  Paris Gare du Nord", "London St Pancras"},
+      {"Sat 04/04/2026\n09:30 London Kings Cross\n1h 53m \u00b7 Direct \u00b7 LNER\n11:23 York", "London Kings Cross"},
       {"Flight Depart Arrive\nBA 212 Fri 3 Apr 18:45\nBoston Logan (BOS) Terminal E", "Boston Logan (BOS)"},
       // A zone in brackets is no airport, an arrow between days no journey, a departure time no place.
       {"Flight review call 3pm (EDT)", "Boston"},
       {"Standup moves Tuesday \u2192 Thursday", "Boston"},
       {"Departure: Sunday, April 19, 2026", "Boston"},
       {"Departs 11:15 AM \u00b7 Arrives 3:22 PM", "Boston"},
+      {"Kim\nGot it, thanks coach!\n7:10 PM\n7:14 PM", "Boston"},
   };
   expectPlaces(cases);
 }
