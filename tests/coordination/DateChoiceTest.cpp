@@ -1,5 +1,4 @@
-#include "coordination/ExtractionEngine.h"
-#include "core/DateCalendar.h"
+#include "RealAnalysersTest.h"
 
 #include <gtest/gtest.h>
 
@@ -8,33 +7,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// Monday 9 March 2026, 09:00 in New York.
-constexpr Instant reference = 1773061200;
-
 // The real analysers, reading in New York time: which of a text's dates is the event's.
-class DateChoiceTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { engine = new ExtractionEngine; }
-  static void TearDownTestSuite() { delete engine; }
-
-  static EventDraft draftOf(const QString& text) {
-    return engine->extract({TextSource{text}, reference, u"America/New_York"_qs, false})
-        .result()
-        .value_or(Extraction{})
-        .draft;
-  }
-
-  static Instant at(const char* zone, int month, int day, int hour = 0, int minute = 0) {
-    return *DateCalendar(QString::fromLatin1(zone))
-                .instant({.year = 2026, .month = month, .day = day, .hour = hour, .minute = minute});
-  }
-
-  static ExtractionEngine* engine;
-};
-
-ExtractionEngine* DateChoiceTest::engine = nullptr;
-
-constexpr const char* newYork = "America/New_York";
+class DateChoiceTest : public RealAnalysersTest {};
 
 struct DateCase {
   const char* what;
