@@ -4,10 +4,14 @@
 // Usage: node node_parse.js BUNDLE TEXT_FILE REF TZ WARM_UP SAMPLES
 "use strict";
 const fs = require("fs");
+const path = require("path");
 const vm = require("vm");
 
 const [bundlePath, textPath, ref, tz, warmUp, samples] = process.argv.slice(2);
 vm.runInThisContext("var window = this; var self = this; var global = this;");
+// As the bridge does, the French and German parsers' script on first need.
+globalThis.loadChronoLocales = () =>
+  vm.runInThisContext(fs.readFileSync(path.join(path.dirname(bundlePath), "chrono-locales.bundle.js"), "utf8"));
 vm.runInThisContext(fs.readFileSync(bundlePath, "utf8"));
 const text = fs.readFileSync(textPath, "utf8");
 const offset = Number(tz);

@@ -296,10 +296,17 @@ const languageWords = Object.entries({
     "auf", "den", "dem", "euch", "ihr", "ihre", "sich"],
 }).map(([language, words]) => [language, new Set(words)]);
 const fewestLanguageWords = 3;
-const languageParsers = {
-  fr: withForwardDates(chrono.fr.casual.clone()),
-  de: withForwardDates(chrono.de.casual.clone()),
-};
+// Made on the first text in one of the languages: the host's
+// loadChronoLocales() evaluates the script that defines QuorbelChronoLocales.
+let languageParsers = null;
+function languageParser(language) {
+  if (!languageParsers) {
+    loadChronoLocales();
+    const { fr, de } = QuorbelChronoLocales;
+    languageParsers = { fr: withForwardDates(fr.clone()), de: withForwardDates(de.clone()) };
+  }
+  return languageParsers[language];
+}
 
 function foreignParserFor(text) {
   const counts = new Map(languageWords.map(([language]) => [language, 0]));
@@ -310,7 +317,7 @@ function foreignParserFor(text) {
   }
   // English, listed first, keeps a tie.
   const [language, count] = [...counts].reduce((best, entry) => (entry[1] > best[1] ? entry : best));
-  return count >= fewestLanguageWords ? languageParsers[language] : undefined;
+  return count >= fewestLanguageWords ? languageParser(language) : undefined;
 }
 
 function overlaps(a, b) {

@@ -17,6 +17,9 @@ namespace {
 
 constexpr auto scriptFileName = "chrono.bundle.js";
 constexpr auto missingScriptError = "chrono.bundle.js missing from bundle";
+constexpr auto localesScriptFileName = "chrono-locales.bundle.js";
+constexpr auto missingLocalesScriptError = "chrono-locales.bundle.js missing from bundle";
+constexpr auto loadLocalesFunctionName = "loadChronoLocales";
 constexpr auto parseFunctionMissingError = "QuorbelChrono.parse was not found";
 constexpr auto unknownEngineError = "Unknown JavaScriptCore error";
 constexpr auto noContextError = "JavaScriptCore could not create a script context";
@@ -57,7 +60,9 @@ JSCValue* stringValue(JSCContext* context, const QByteArray& utf8) {
 
 void ChronoBridge::ValueDeleter::operator()(JSCValue* value) const { g_object_unref(value); }
 
-ChronoBridge::ChronoBridge(const QString& resourceDirectory) { load(resourceDirectory); }
+ChronoBridge::ChronoBridge(const QString& resourceDirectory) : resourceDirectory_(resourceDirectory) {
+  load(resourceDirectory);
+}
 
 ChronoBridge::~ChronoBridge() {
   if (!context_) return;
@@ -75,6 +80,17 @@ void ChronoBridge::handleException(JSCContext*, JSCException* exception, void* b
   g_free(text);
 }
 
+void ChronoBridge::loadLocales(void* bridge) {
+  auto* self = static_cast<ChronoBridge*>(bridge);
+  const std::optional<QByteArray> script =
+      readUtf8File(QDir(self->resourceDirectory_).filePath(QString::fromLatin1(localesScriptFileName)));
+  if (!script) {
+    jsc_context_throw(self->context_, missingLocalesScriptError);
+    return;
+  }
+  self->evaluate(*script);
+}
+
 void ChronoBridge::load(const QString& resourceDirectory) {
   for (int attempt = 0; attempt < 2 && !context_; ++attempt) context_ = jsc_context_new();
   if (!context_) {
@@ -82,6 +98,9 @@ void ChronoBridge::load(const QString& resourceDirectory) {
     return;
   }
   jsc_context_push_exception_handler(context_, &ChronoBridge::handleException, this, nullptr);
+  const Value loadLocalesFunction(jsc_value_new_function(
+      context_, loadLocalesFunctionName, G_CALLBACK(&ChronoBridge::loadLocales), this, nullptr, G_TYPE_NONE, 0));
+  jsc_context_set_value(context_, loadLocalesFunctionName, loadLocalesFunction.get());
 
   const std::optional<QByteArray> script =
       readUtf8File(QDir(resourceDirectory).filePath(QString::fromLatin1(scriptFileName)));

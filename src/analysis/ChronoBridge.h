@@ -16,7 +16,9 @@ namespace quorbel {
 
 // Runs the date parser script chrono.bundle.js in a JavaScriptCore context.
 // The script is loaded once, at creation; a bridge that fails to load stays
-// unusable and every parse answers an empty list. Inputs travel through
+// unusable and every parse answers an empty list. The script asks for its
+// French and German parsers, chrono-locales.bundle.js, only on the first text
+// in one of them. Inputs travel through
 // global variables of the one context, so calls must never overlap.
 class ChronoBridge final : public ChronoParsing {
  public:
@@ -42,10 +44,13 @@ class ChronoBridge final : public ChronoParsing {
   using Value = std::unique_ptr<JSCValue, ValueDeleter>;
 
   static void handleException(JSCContext* context, JSCException* exception, void* bridge);
+  // The script's loadChronoLocales(): evaluates chrono-locales.bundle.js, or throws.
+  static void loadLocales(void* bridge);
   void load(const QString& resourceDirectory);
   // Nothing when the evaluation raised an uncaught exception.
   Value evaluate(QByteArrayView code);
 
+  QString resourceDirectory_;
   JSCContext* context_ = nullptr;
   bool loaded_ = false;
   Value parseFunction_;  // the wrapper around QuorbelChrono.parse, once loaded

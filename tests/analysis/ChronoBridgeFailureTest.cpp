@@ -69,6 +69,14 @@ TEST_F(ScriptedBridgeTest, ThrowingParseRecordsTheMessageOrTheThrownValue) {
   EXPECT_EQ(bridge.lastError(), QStringLiteral("Error: deep"));
 }
 
+TEST_F(ScriptedBridgeTest, MissingLocalesScriptFailsOnlyTheTextThatAsksForIt) {
+  // This folder holds no chrono-locales.bundle.js.
+  EXPECT_TRUE(answerWith(QStringLiteral("(() => { loadChronoLocales(); return []; })()")).isEmpty());
+  EXPECT_EQ(bridge.lastError(), QStringLiteral("chrono-locales.bundle.js missing from bundle"));
+  const QString good = result(0, "14 March", payload("2025-03-14T11:00:00.000Z", {{"day", "14", true}}));
+  EXPECT_EQ(answerWith(answer({good})).size(), 1);
+}
+
 TEST_F(ScriptedBridgeTest, UndecodableAnswersLeaveTheLastErrorAlone) {
   answerWith(QStringLiteral("(() => { throw 'before'; })()"));
   const QString good = result(0, "14 March", payload("2025-03-14T11:00:00.000Z", {{"day", "14", true}}));
