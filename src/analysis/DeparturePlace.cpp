@@ -5,6 +5,7 @@
 #include "core/CandidateRereading.h"
 #include "core/IcuRegex.h"
 #include "core/TextRules.h"
+#include "core/TimetableStops.h"
 #include "core/UnicodeProperties.h"
 
 #include <algorithm>
@@ -74,18 +75,9 @@ std::optional<LocationExtraction> leftOfAnArrow(const QStringList& lines) {
 }
 
 std::optional<LocationExtraction> firstStopOfATimetable(const QStringList& lines) {
-  // A meridiem after the time makes it a message's stamp ("7:10 PM" over
-  // "7:14 PM"), not a stop.
-  static const IcuRegex stop =
-      *IcuRegex::compile(QStringLiteral(R"(^\d{1,2}:\d{2}\s+(?!(?i:[ap]\.?m)\b)(\p{Lu}[^:]*)$)"));
-  // The journey's length between its stops: "1h 53m · Direct · LNER".
-  static const IcuRegex journeyLength = *IcuRegex::compile(QStringLiteral(R"((?i)^\d{1,2}\s?h(?:\s?\d{1,2}\s?m)?\b)"));
   for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-    const std::optional<RegexMatch> first = stop.firstMatch(lines[i]);
-    if (!first) continue;
-    const qsizetype next = journeyLength.contains(lines[i + 1]) ? i + 2 : i + 1;
-    if (next >= lines.size() || !stop.contains(lines[next])) continue;
-    const QString place = trimmed(first->groups.value(1));
+    if (!nextTimetableStop(lines, i)) continue;
+    const QString place = *timetableStop(lines[i]);
     if (hasLocationValueLength(place) && !dayOrTimeWords().contains(place)) {
       return departure(place, QStringLiteral("first stop"));
     }

@@ -292,12 +292,13 @@ std::optional<Instant> timeOnDate(const ChronoParseCandidate& date, const Chrono
   return timeOfDayOn(date.startDate, time.startComponents.values, calendar);
 }
 
-Instant endForTime(const ChronoParseCandidate& time, Instant start, const DateCalendar& calendar) {
+// The end a time states, on the start's day.
+std::optional<Instant> statedEndForTime(const ChronoParseCandidate& time, Instant start, const DateCalendar& calendar) {
   const std::optional<ChronoComponentSnapshot>& end = time.endComponents;
-  if (end && holdsAny(end->certain, {u"hour", u"minute"}) && end->values.contains(QStringLiteral("hour"))) {
-    if (const std::optional<Instant> sameDay = laterTimeOnStartDay(start, end->values, calendar)) return *sameDay;
+  if (!end || !holdsAny(end->certain, {u"hour", u"minute"}) || !end->values.contains(QStringLiteral("hour"))) {
+    return std::nullopt;
   }
-  return start + defaultEventDuration;
+  return laterTimeOnStartDay(start, end->values, calendar);
 }
 
 Instant endOf(const ChronoParseCandidate& candidate, Instant start, const DateCalendar& calendar) {
@@ -337,6 +338,7 @@ DraftDate draftDate(const ChronoParseCandidate& candidate, const DateCalendar& c
   } else {
     reading.start = candidate.startDate;
     reading.end = endOf(candidate, reading.start, calendar);
+    reading.endStated = candidate.endDate.has_value();
   }
   return reading;
 }
@@ -344,7 +346,9 @@ DraftDate draftDate(const ChronoParseCandidate& candidate, const DateCalendar& c
 DraftDate combinedReading(const ChronoParseCandidate& date, const ChronoParseCandidate& time, Instant start,
                           double confidence, const DateCalendar& calendar) {
   const QString label = date.matchedText + QStringLiteral(" + ") + time.matchedText;
-  return {start, endForTime(time, start, calendar), false, label, FieldSource::chrono(label, confidence)};
+  const std::optional<Instant> end = statedEndForTime(time, start, calendar);
+  return {start, end.value_or(start + defaultEventDuration), false,
+          label, FieldSource::chrono(label, confidence),     end.has_value()};
 }
 
 ParseAlternative alternativeFrom(const DraftDate& reading) {
@@ -436,11 +440,12 @@ std::optional<DraftDate> resolveDate(const QList<ChronoParseCandidate>& candidat
   if (!best) return std::nullopt;
   // The event told twice, once with its end ("9:30 works" and "Sat 9:30–11"), ends there.
   DraftDate chosen = best->reading;
-  if (!chosen.allDay && chosen.end == chosen.start + defaultEventDuration) {
+  if (!chosen.allDay && !chosen.endStated) {
     for (const auto& [position, weighted] : readings) {
       const DraftDate& other = weighted.reading;
-      if (!other.allDay && other.start == chosen.start && other.end != chosen.end) {
+      if (!other.allDay && other.endStated && other.start == chosen.start) {
         chosen.end = other.end;
+        chosen.endStated = true;
         break;
       }
     }

@@ -14,6 +14,9 @@ struct DraftDate {
   bool allDay = false;
   QString matchedText;  // what the reading came from; kept out of the title
   FieldSource source;
+  // Whether the text gave the end: an end one hour after the start may be stated
+  // ("3:00 – 4:00 PM") as well as the default length.
+  bool endStated = false;
 
   bool operator==(const DraftDate&) const = default;
 };

@@ -7,6 +7,7 @@
 #include "core/EventLinkSelection.h"
 #include "core/LinkText.h"
 #include "core/StatedDuration.h"
+#include "core/StatedEndTime.h"
 #include "core/TextRules.h"
 #include "core/TimeZones.h"
 #include "core/TitleSelection.h"
@@ -23,8 +24,13 @@ constexpr auto lowConfidenceNote = u"Low OCR confidence. Please review carefully
 std::optional<DraftDate> detectedDraftDate(const QList<DetectedDate>& dates) {
   if (dates.isEmpty()) return std::nullopt;
   const DetectedDate& first = dates.first();
-  const Instant duration = first.duration > 0 ? first.duration : defaultEventDuration;
-  return DraftDate{first.date, first.date + duration, false, first.text, FieldSource::dataDetector(first.text)};
+  const bool endStated = first.duration > 0;
+  return DraftDate{first.date,
+                   first.date + (endStated ? first.duration : defaultEventDuration),
+                   false,
+                   first.text,
+                   FieldSource::dataDetector(first.text),
+                   endStated};
 }
 
 }  // namespace
@@ -57,14 +63,17 @@ EventDraft EventDraftMerger::merge(const OCRDocument& document, Instant referenc
       resolveDate(candidates, calendar, {text, referenceDate, isRecognisedPicture(document.lines)});
   if (!date) date = detectedDraftDate(detected.dates);
   if (date) {
-    if (const std::optional<Instant> end = arrivalEnd(*date, candidates, text, calendar).or_else([&] {
-          return checkOutEnd(*date, candidates, text, calendar);
-        })) {
+    std::optional<Instant> end = arrivalEnd(*date, candidates, text, calendar).or_else([&] {
+      return checkOutEnd(*date, candidates, text, calendar);
+    });
+    if (!end && !date->endStated) end = statedEndTime(*date, candidates, text, calendar);
+    if (end) {
       date->end = *end;
+      date->endStated = true;
     }
   }
   // A timed event with no stated end lasts as long as the text says it does.
-  if (date && !date->allDay && date->end == date->start + defaultEventDuration) {
+  if (date && !date->allDay && !date->endStated) {
     if (const std::optional<Instant> duration = statedDuration(text)) date->end = date->start + *duration;
   }
   if (date) {

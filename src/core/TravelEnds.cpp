@@ -4,6 +4,7 @@
 #include "core/DateResolution.h"
 #include "core/IcuRegex.h"
 #include "core/TextRules.h"
+#include "core/TimetableStops.h"
 #include "core/WordTables.h"
 
 #include <algorithm>
@@ -60,6 +61,33 @@ bool marksLaterDay(const ChronoParseCandidate& candidate, const QString& text) {
   static const IcuRegex laterDay =
       *IcuRegex::compile(QStringLiteral(R"((?i)^\d{1,2}[:.h][0-5]\d(?:\s*[ap]\.?m\.?)?\s*\+\s*[12](?![\d:]))"));
   return laterDay.contains(text.mid(candidate.index, lineAt(text, candidate.index).end - candidate.index));
+}
+
+// The second stop of a ticket's timetable: "11:20  Paris Gare du Nord" under
+// "08:01  London St Pancras Int'l". A third stop makes it a day's agenda
+// ("09:00 Welcome", "09:30 Keynote", "10:30 Break") rather than a journey.
+bool isArrivalStop(const ChronoParseCandidate& candidate, const QString& text) {
+  const LineSpan line = lineAt(text, candidate.index);
+  if (!trimmed(text.mid(line.start, candidate.index - line.start)).isEmpty()) return false;
+  // The stop's line, the four above it (two stops, each perhaps after a journey's length) and the one below.
+  QStringList lines{text.mid(line.start, line.end - line.start)};
+  for (LineSpan above = line; lines.size() < 5 && above.start > 0;) {
+    above = lineAt(text, above.start - 1);
+    lines.prepend(text.mid(above.start, above.end - above.start));
+  }
+  const qsizetype arrival = lines.size() - 1;
+  if (line.end < text.size()) {
+    const LineSpan below = lineAt(text, line.end + 1);
+    lines.append(text.mid(below.start, below.end - below.start));
+  }
+  const auto stopBefore = [&](qsizetype stop) -> std::optional<qsizetype> {
+    for (const qsizetype previous : {stop - 1, stop - 2}) {
+      if (nextTimetableStop(lines, previous) == stop) return previous;
+    }
+    return std::nullopt;
+  };
+  const std::optional<qsizetype> departure = stopBefore(arrival);
+  return departure && !stopBefore(*departure) && !nextTimetableStop(lines, arrival);
 }
 
 // "Arrives 9:40", not "please arrive by 7:45": a word of arrival not followed by a deadline's word.
@@ -122,11 +150,16 @@ std::optional<Instant> arrivalOf(const ChronoParseCandidate& candidate, const QL
 
 std::optional<Instant> arrivalEnd(const DraftDate& date, const QList<ChronoParseCandidate>& candidates,
                                   const QString& text, const DateCalendar& calendar) {
-  // Only a text that speaks of a departure is a journey: "arrive 8:30 for warm-up" is no arrival.
-  if (date.allDay || !holdsWord(lowercased(text), departureWords())) return std::nullopt;
+  if (date.allDay) return std::nullopt;
+  // Only a text that speaks of a departure, or lays its stops out as a timetable, is a journey:
+  // "arrive 8:30 for warm-up" is no arrival.
+  const bool speaksOfDeparture = holdsWord(lowercased(text), departureWords());
   std::optional<Instant> earliest;
   for (const ChronoParseCandidate& candidate : candidates) {
-    if (!liesIn(candidate, text) || !hasCertainTime(candidate) || !isArrival(candidate, candidates, text)) continue;
+    if (!liesIn(candidate, text) || !hasCertainTime(candidate)) continue;
+    if (!isArrivalStop(candidate, text) && !(speaksOfDeparture && isArrival(candidate, candidates, text))) {
+      continue;
+    }
     const std::optional<Instant> end = arrivalOf(candidate, candidates, text, date.start, calendar);
     if (end && *end > date.start && *end - date.start <= longestJourney && (!earliest || *end < *earliest)) {
       earliest = end;

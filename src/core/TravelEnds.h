@@ -16,7 +16,9 @@ namespace quorbel {
 // The earliest arrival after the start, in a text that speaks of a departure:
 // a time on a line that says so before it ("Arrives 3:22 PM", "lands 9:05 AM",
 // "Arrive: 9:18 AM Denver"; not "arrive by 7:45") or after an arrow from the
-// departure's time ("09:00 → Edinburgh 13:21"). Without a stated day it is on
+// departure's time ("09:00 → Edinburgh 13:21"); or a later stop of a
+// timetable ("11:20  Paris Gare du Nord" under "08:01  London St Pancras"),
+// which needs no word of departure. Without a stated day it is on
 // the start's day, or the next when that time has passed. It is read in the
 // zone of the city its line names, else in the calendar's zone. A journey
 // lasts at most a day and a half; a later "arrival" is another trip.

@@ -62,8 +62,8 @@ TEST_F(ChronoBridgeTest, DateLineAndTimeLineCombine) {
       parse(QStringLiteral("Quarterly review\nDate: Tuesday, 4 March\nTime: 10:00 - 11:30\nRoom 4"));
   ASSERT_EQ(candidates.size(), 2);
   const QString label = QStringLiteral("Tuesday, 4 March + 10:00 - 11:30");
-  const DraftDate combined{berlin(2025, 3, 4, 10), berlin(2025, 3, 4, 11, 30), false, label,
-                           FieldSource::chrono(label, 0.82)};
+  const DraftDate combined{
+      berlin(2025, 3, 4, 10), berlin(2025, 3, 4, 11, 30), false, label, FieldSource::chrono(label, 0.82), true};
   EXPECT_EQ(resolveDate(candidates, calendar), combined);
 
   const QList<ParseAlternative> alternatives = alternativeReadings(candidates, calendar);

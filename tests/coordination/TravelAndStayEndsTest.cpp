@@ -43,6 +43,13 @@ TEST_F(TravelAndStayEndsTest, AJourneyEndsWithItsArrival) {
        u"Sat 11 April 2026 · LH 431\n22:15\nChicago (ORD)\nNonstop 13:40 +1\nMunich (MUC)\n"
        "Be at the gate 30 minutes before departure.\n"_qs,
        at(newYork, 4, 11, 22, 15), at("Europe/Berlin", 4, 12, 13, 40)},
+      {"a ticket's two stops, the journey's length between",
+       u"Off-Peak Return · 2 Adults\nSat 04/04/2026\n09:30 Harbor Central\n2h 05m · Direct\n11:35 Lakeside Halt\n"
+       "Coach B · Seat 12\n"_qs,
+       at(newYork, 4, 4, 9, 30), at(newYork, 4, 4, 11, 35)},
+      {"a ticket's two stops in the zone of the city it names",
+       u"Your trip\nFriday, April 10, 2026\n07:15  Boston South Station\n18:40  Chicago Union Station\n"_qs,
+       at(newYork, 4, 10, 7, 15), at("America/Chicago", 4, 10, 18, 40)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -69,6 +76,14 @@ TEST_F(TravelAndStayEndsTest, ArrivingEarlyIsNoEnd) {
     ASSERT_TRUE(draft.start);
     EXPECT_EQ(draft.end, *draft.start + defaultEventDuration);
   }
+}
+
+// Times over names in a row are an agenda's items, each one later than the last.
+TEST_F(TravelAndStayEndsTest, ADaysAgendaIsNoJourney) {
+  const EventDraft draft =
+      draftOf(u"Spring conference, Monday 16 March 2026\n09:00 Welcome\n09:30 Keynote\n10:30 Break\n"_qs);
+  EXPECT_EQ(draft.start, at(newYork, 3, 16, 9));
+  EXPECT_EQ(draft.end, at(newYork, 3, 16, 10));
 }
 
 TEST_F(TravelAndStayEndsTest, AStayEndsWithItsCheckOut) {

@@ -95,8 +95,8 @@ TEST_F(DateResolutionTest, WeekdayWithTimeLastsAnHour) {
 TEST_F(DateResolutionTest, DateLineAndNearbyTimeLineCombine) {
   const QList<ChronoParseCandidate> candidates = {dateOnly(6), timeRange(6 + 16 + 5)};
   const QString label = QStringLiteral("Tuesday, 4 March + 10:00 - 11:30");
-  const DraftDate combined{berlin(2025, 3, 4, 10), berlin(2025, 3, 4, 11, 30), false, label,
-                           FieldSource::chrono(label, 0.82)};
+  const DraftDate combined{
+      berlin(2025, 3, 4, 10), berlin(2025, 3, 4, 11, 30), false, label, FieldSource::chrono(label, 0.82), true};
   EXPECT_EQ(combineDateWithTime(candidates, calendar), combined);
   EXPECT_EQ(resolveDate(candidates, calendar), combined);
 
