@@ -69,18 +69,31 @@ QString droppingPrefix(const QString& rest, QStringView prefix) {
   return trimmed(rest.mid(prefix.size()));
 }
 
+struct LabelledValue {
+  QString label;
+  QString value;
+  qsizetype next = 0;  // the line after the value
+};
+
 // "Location: Main Hall", or a label alone on its line, with or without its
 // colon, and the value on the next: "Meeting point" over "Long Wharf North".
-std::optional<LocationExtraction> fromLabelledColonLine(const QStringList& lines, qsizetype index, qsizetype colon) {
+std::optional<LabelledValue> labelledValue(const QStringList& lines, qsizetype index) {
   const QString& line = lines[index];
+  qsizetype colon = line.indexOf(u':');
+  if (colon < 0 && placeLabelsAlone.contains(lowercased(line))) colon = line.size();
+  if (colon < 0) return std::nullopt;
   const QString label = lowercased(trimmed(line.left(colon)));
   if (!locationLabels.contains(label)) return std::nullopt;
   QString value = trimmed(line.mid(colon + 1));
   qsizetype next = index + 1;
   if (value.isEmpty() && next < lines.size() && !lines[next].contains(u':')) value = lines[next++];
-  if (!hasLocationValueLength(value) || namesOnlyAnOnlineMeeting(value)) return std::nullopt;
-  value = withContinuation(value, lines, next);
-  return LocationExtraction{value, FieldSource::heuristic(label, value)};
+  return LabelledValue{label, value, next};
+}
+
+std::optional<LocationExtraction> fromLabelledColonLine(const QStringList& lines, const LabelledValue& labelled) {
+  if (!hasLocationValueLength(labelled.value) || namesOnlyAnOnlineMeeting(labelled.value)) return std::nullopt;
+  const QString value = withContinuation(labelled.value, lines, labelled.next);
+  return LocationExtraction{value, FieldSource::heuristic(labelled.label, value)};
 }
 
 std::optional<LocationExtraction> fromLabelWordLine(const QString& line) {
@@ -102,12 +115,24 @@ std::optional<LocationExtraction> fromLabelWordLine(const QString& line) {
 std::optional<LocationExtraction> labelledLocation(const QStringList& lines) {
   for (qsizetype i = 0; i < lines.size(); ++i) {
     // A line with a colon is read as "label: value" only.
-    qsizetype colon = lines[i].indexOf(u':');
-    if (colon < 0 && placeLabelsAlone.contains(lowercased(lines[i]))) colon = lines[i].size();
-    auto found = colon >= 0 ? fromLabelledColonLine(lines, i, colon) : fromLabelWordLine(lines[i]);
+    const bool colonForm = lines[i].contains(u':') || placeLabelsAlone.contains(lowercased(lines[i]));
+    std::optional<LocationExtraction> found;
+    if (!colonForm) {
+      found = fromLabelWordLine(lines[i]);
+    } else if (const std::optional<LabelledValue> labelled = labelledValue(lines, i)) {
+      found = fromLabelledColonLine(lines, *labelled);
+    }
     if (found) return found;
   }
   return std::nullopt;
+}
+
+bool labelsOnlyAnOnlineMeeting(const QStringList& lines) {
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const std::optional<LabelledValue> labelled = labelledValue(lines, i);
+    if (labelled && namesOnlyAnOnlineMeeting(labelled->value)) return true;
+  }
+  return false;
 }
 
 }  // namespace quorbel

@@ -13,4 +13,8 @@ namespace quorbel {
 // whose value must look like a place).
 std::optional<LocationExtraction> labelledLocation(const QStringList& lines);
 
+// True when a place label's value names only an online meeting: "Where: Online",
+// "Location:" over "Microsoft Teams Meeting".
+bool labelsOnlyAnOnlineMeeting(const QStringList& lines);
+
 }  // namespace quorbel

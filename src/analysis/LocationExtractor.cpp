@@ -7,7 +7,7 @@
 #include "analysis/PlaceAfterAt.h"
 #include "analysis/SenderLines.h"
 #include "analysis/VenueWithAddress.h"
-#include "core/EventLinkSelection.h"
+#include "core/OnlineMeetingPlace.h"
 #include "core/TextRules.h"
 
 namespace quorbel {
@@ -34,20 +34,24 @@ std::optional<LocationExtraction> LocationExtractor::extractLocation(const QStri
                                                                      const QStringList& addresses) const {
   const QStringList lines = nonEmptyTrimmedLines(text);
   const SenderLines parted = senderLines(lines);
+  // "Where: Online": only another labelled line ("Room: 4.12") still names a place.
+  if (labelsOnlyAnOnlineMeeting(parted.event)) return labelledLocation(parted.event);
+  // A city in a signature, a country in a dial-in list or a host's name is no online meeting's place.
+  const bool online = speaksOfAnOnlineMeeting(text);
   if (parted.event.size() == lines.size()) {
     if (auto place = placeByRules(lines, addresses)) return place;
-    return namedPlace(text, lines, *tagger_);
+    return online ? std::nullopt : namedPlace(text, lines, *tagger_);
   }
   if (auto place = placeByRules(parted.event, addressesOnEventLines(addresses, lines, parted.event))) return place;
   // Where the sender is: the place of an appointment with them, never of an online meeting.
-  if (!parted.signature.isEmpty() && !containsAnyOf(lowercased(text), meetingHosts())) {
+  if (!parted.signature.isEmpty() && !online) {
     if (auto venue = venueWithAddress(parted.signature)) return venue;
     const QStringList signatureAddresses = addressesOnEventLines(addresses, lines, parted.signature);
     if (!signatureAddresses.isEmpty() && !signatureAddresses.first().isEmpty()) {
       return LocationExtraction{signatureAddresses.first(), FieldSource::dataDetector(signatureAddresses.first())};
     }
   }
-  return namedPlace(parted.event.join(u'\n'), parted.event, *tagger_);
+  return online ? std::nullopt : namedPlace(parted.event.join(u'\n'), parted.event, *tagger_);
 }
 
 }  // namespace quorbel

@@ -155,6 +155,7 @@ const QStringList& meetingHosts() {
                                  "webex.com",
                                  "gotomeeting.com",
                                  "global.gotomeeting.com",
+                                 "meet.goto.com",
                                  "bluejeans.com",
                                  "whereby.com",
                                  "ringcentral.com",

@@ -1,5 +1,7 @@
 #include "core/OnlineMeetingPlace.h"
 
+#include "core/EventLinkSelection.h"
+#include "core/IcuRegex.h"
 #include "core/TextRules.h"
 #include "core/WordTables.h"
 
@@ -45,6 +47,13 @@ bool namesOnlyAnOnlineMeeting(const QString& value) {
   }
   lead = trimmedOf(trimmed(lead), u" .!");
   return onlineMeetingNames().contains(lowercased(lead)) || isSentenceAboutAService(lead);
+}
+
+bool speaksOfAnOnlineMeeting(const QString& text) {
+  // A service's name alone says little ("both teams", "zoom in"); with what it sends, it is the meeting's.
+  static const IcuRegex serviceInvitation = *IcuRegex::compile(QStringLiteral(
+      R"((?i)\b(?:teams|zoom|google\s+meet|webex|skype|whereby)\s+(?:invite|invitation|link|call|meeting|webinar)s?\b)"));
+  return containsAnyOf(lowercased(text), meetingHosts()) || serviceInvitation.contains(text);
 }
 
 }  // namespace quorbel

@@ -379,6 +379,41 @@ TEST_F(LocationExtractorTest, TheSendersSignatureAndFooterGiveWayToTheEventsPlac
   }
 }
 
+TEST_F(LocationExtractorTest, AnOnlineMeetingHasOnlyTheLabelledPlace) {
+  tagger.tokens = {place(u"Lisbon"_qs)};
+  const struct {
+    const char* text;
+    const char* address;  // what the detector found
+    const char* value;    // nullptr: nothing found
+  } cases[] = {
+      // A label naming the service leaves no place to a footer, a signature or a name.
+      {"Where: Online\nSee you there,\nThe team\nCloudline Inc., 500 Harrison Ave, Boston, MA 02118",
+       "500 Harrison Ave, Boston, MA 02118", nullptr},
+      {"Location:\nMicrosoft Teams Meeting\nSync with the Lisbon office", "", nullptr},
+      {"Where: Zoom (link below)\nRoom: 4.12", "", "4.12"},
+      // A meeting link or a service's invite: the signature's office and a city named aside are not the place.
+      {"Hi Nadia,\nTuesday at 10:30 works, I'll send a Teams invite.\nBest,\nJordan\nHarborline | 88 Black Falcon Ave, "
+       "Boston, MA 02210",
+       "88 Black Falcon Ave, Boston, MA 02210", nullptr},
+      {"Check-in Tue at 4pm\nhttps://meet.google.com/hvk-rqzd-mwe\nCheers,\nOllie\n--\nOliver Grant\nRelease "
+       "Manager\nLisbon",
+       "", nullptr},
+      {"Board prep\nhttps://meet.goto.com/482915637\nLisbon: +351 21 000 0000", "", nullptr},
+      {"Sprint demo on the Zoom call Friday, then drinks at Harbor Grill, 88 Water Street", "", "Harbor Grill"},
+      // Without a meeting the same lines keep their place.
+      {"Hi Nadia,\nTuesday at 10:30 works, see you at our office.\nBest,\nJordan\nHarborline | 88 Black Falcon Ave, "
+       "Boston, MA "
+       "02210",
+       "88 Black Falcon Ave, Boston, MA 02210", "Harborline | 88 Black Falcon Ave, Boston, MA 02210"},
+      {"Both teams meet Saturday\nLisbon", "", "Lisbon"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto found = extract(QString::fromUtf8(c.text), {QString::fromUtf8(c.address)});
+    EXPECT_EQ(found ? found->value : QString(), QString::fromUtf8(c.value ? c.value : ""));
+  }
+}
+
 TEST_F(LocationExtractorTest, EmptyTextGivesNothing) {
   EXPECT_EQ(extract(QString()), std::nullopt);
   EXPECT_EQ(extract(u" \n\r\n "_qs, {}), std::nullopt);

@@ -87,7 +87,7 @@ TEST(EventLinkSelectionTest, FallsBackToTheFirstLinkOfAnyScheme) {
 }
 
 TEST(EventLinkSelectionTest, MeetingTablesHaveTheirFixedSizes) {
-  EXPECT_EQ(meetingHosts().size(), 14);
+  EXPECT_EQ(meetingHosts().size(), 15);
   EXPECT_EQ(meetingKeywords().size(), 13);
   for (const QString& host : meetingHosts()) EXPECT_EQ(host, host.toLower());
 }

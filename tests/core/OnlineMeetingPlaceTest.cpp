@@ -26,5 +26,21 @@ TEST(OnlineMeetingPlaceTest, AServiceNamedAloneOrInASentenceIsNoPlace) {
   }
 }
 
+TEST(OnlineMeetingPlaceTest, ATextSpeaksOfAnOnlineMeetingByItsLinkOrWhatTheServiceSends) {
+  const std::pair<const char*, bool> cases[] = {
+      {"Join: https://us02web.zoom.us/j/81234567890", true},
+      {"https://meet.goto.com/482915637", true},
+      {"I'll send a Teams invite shortly", true},
+      {"Zoom link to follow", true},
+      {"on the Google Meet call", true},
+      {"Both teams meet at the field", false},
+      {"zoom in on the map of the park", false},
+      {"Call the office to reschedule", false},
+  };
+  for (const auto& [text, online] : cases) {
+    EXPECT_EQ(speaksOfAnOnlineMeeting(QString::fromUtf8(text)), online) << text;
+  }
+}
+
 }  // namespace
 }  // namespace quorbel
