@@ -102,7 +102,9 @@ std::optional<ChronoRawResult> rawResultFrom(const element& value) {
 }  // namespace
 
 std::optional<ChronoAnswer> decodeChronoAnswer(const QByteArray& json) {
-  simdjson::dom::parser parser;
+  // Kept for the thread's next answer: a new parser allocates its buffers
+  // again, which cost more than parsing an answer.
+  thread_local simdjson::dom::parser parser;
   element document;
   if (parser.parse(json.constData(), static_cast<size_t>(json.size())).get(document) != simdjson::SUCCESS) {
     return std::nullopt;

@@ -129,7 +129,11 @@ ChronoBridge::Value ChronoBridge::evaluate(QByteArrayView code) {
 QList<ChronoParseCandidate> ChronoBridge::parse(const QString& text, Instant referenceDate,
                                                 const QString& timeZoneIdentifier) {
   if (!loaded_) return {};
-  const DateCalendar zoneCalendar(timeZoneIdentifier);
+  if (!calendar_ || calendarZone_ != timeZoneIdentifier) {
+    calendar_.emplace(timeZoneIdentifier);
+    calendarZone_ = timeZoneIdentifier;
+  }
+  const DateCalendar& zoneCalendar = *calendar_;
   // Whole minutes east of UTC, truncated toward zero.
   const int offsetMinutes = zoneCalendar.secondsFromUtc(referenceDate) / 60;
   const Value textArgument(stringValue(context_, text.toUtf8()));

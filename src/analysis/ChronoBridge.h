@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ChronoParsing.h"
+#include "core/DateCalendar.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -55,6 +56,10 @@ class ChronoBridge final : public ChronoParsing {
   bool loaded_ = false;
   Value parseFunction_;  // the wrapper around QuorbelChrono.parse, once loaded
   bool exceptionRaised_ = false;
+  // The calendar of the latest parse's zone, kept for the next parse: making one
+  // costs about a tenth of a short text's parse.
+  QString calendarZone_;
+  std::optional<DateCalendar> calendar_;
   std::optional<QString> lastError_;
 };
 
