@@ -53,11 +53,16 @@ const IcuRegex& placeKindPhrase() {
   return pattern;
 }
 
-// "same room (Orion, 3rd floor)", "Back office, 2nd floor.": a short name
-// with the floor it is on, in brackets, after "in" or "at" or opening a sentence.
+// "same room (Orion, 3rd floor)", "Back office, 2nd floor.", "Everest (4th
+// floor)", "Raum Spree (3. OG)": a short name with the floor it is on, after
+// "in" or "at", opening a sentence or in brackets.
 const IcuRegex& nameWithFloor() {
-  static const IcuRegex pattern = *IcuRegex::compile(QStringLiteral(
-      R"((?:^|\(|[.!?]\s+|\b(?:in|at)\s+(?:the\s+)?)(\p{Lu}[\p{L}'’\-]*(?:\s+[\p{L}'’\-]+){0,2},\s*\d{1,2}(?:st|nd|rd|th)\s+floor)\b)"));
+  static const QString floor = QStringLiteral(
+      R"((?:\d{1,2}(?:st|nd|rd|th|e|er|ème|\.)?[\s\-]*(?i:floor|og|étage|etage|stock)|(?i:floor|etage)\s+\d{1,2}))");
+  static const IcuRegex pattern = *IcuRegex::compile(
+      QStringLiteral(R"((?:^|\(|[.!?]\s+|\b(?:in|at)\s+(?:the\s+)?))"
+                     R"((\p{Lu}[\p{L}'’\-]*(?:\s+[\p{L}'’\-]+){0,2}(?:,\s*%1|\s*\(\s*%1\s*\)))(?![\p{L}\d]))")
+          .arg(floor));
   return pattern;
 }
 

@@ -69,6 +69,17 @@ qsizetype venueAfterAt(const QString& before) {
   return isVenueName(trimmedOf(before.mid(start), separators)) ? start : -1;
 }
 
+// "at the pool (FitRec, 915 Commonwealth Ave)", "at our office (Floor 5, 3
+// Hardman Street)": a bracket that opens with a few words and holds the street
+// names the place. Where the bracket's words start; -1 for none.
+qsizetype bracketOpeningBefore(const QString& before) {
+  constexpr qsizetype maximumWordsBeforeStreet = 4;
+  const qsizetype open = before.lastIndexOf(u'(');
+  if (open < 0 || before.indexOf(u')', open) >= 0) return -1;
+  const QString words = trimmedOf(before.mid(open + 1), separators);
+  return !words.isEmpty() && letterAndNumberRuns(words).size() <= maximumWordsBeforeStreet ? open + 1 : -1;
+}
+
 }  // namespace
 
 std::optional<LocationExtraction> venueWithAddress(const QStringList& lines) {
@@ -78,8 +89,11 @@ std::optional<LocationExtraction> venueWithAddress(const QStringList& lines) {
     const QString before = trimmedOf(lines[i].left(street->start), separators);
     const QString streetOn = sentenceFrom(lines[i], street->start);
     QString value;
+    const qsizetype bracket = bracketOpeningBefore(lines[i].left(street->start));
     if (!before.isEmpty() && isVenueName(before)) {
       value = lines[i].left(street->start) + streetOn;
+    } else if (bracket >= 0 && isVenueName(trimmedOf(lines[i].mid(bracket, street->start - bracket), separators))) {
+      value = lines[i].mid(bracket, street->start - bracket) + streetOn;
     } else if (before.isEmpty() && i > 0 && isVenueName(lines[i - 1])) {
       value = lines[i - 1] + QStringLiteral(", ") + streetOn;
     }
@@ -95,7 +109,8 @@ std::optional<LocationExtraction> streetAddress(const QStringList& lines) {
     const std::optional<RegexMatch> street = streetInLine().firstMatch(line);
     if (!street) continue;
     const QString before = trimmedOf(line.left(street->start), separators);
-    const qsizetype venue = venueAfterAt(line.left(street->start));
+    qsizetype venue = venueAfterAt(line.left(street->start));
+    if (venue < 0) venue = bracketOpeningBefore(line.left(street->start));
     // "...with Dr. Okafor on 03/18 at 75 Francis St, Boston. Reply Y to confirm."
     if (venue < 0 && !mayLeadToTheEventsStreet(before)) continue;
     const QString value =

@@ -222,6 +222,12 @@ TEST_F(LocationExtractorTest, VenueNamesWithTheirStreet) {
       {"Our address is 830 Harrison Ave, Suite 2400. Thanks, bye.", "830 Harrison Ave, Suite 2400"},
       {"Thursday between 10 and 12? Address still 28 Linden Ave, Somerville?", "28 Linden Ave, Somerville"},
       {"grab him at ours around 5 (22 Maple Ave). Let me know!", "22 Maple Ave"},
+      // A bracket that opens with the venue's name or floor before its street.
+      {"Championships Fri\u2013Sun at the Boston University pool (FitRec, 915 Commonwealth Ave).",
+       "FitRec, 915 Commonwealth Ave"},
+      {"The workshop runs Tue 14 April at our Manchester office (Floor 5, 3 Hardman Street).",
+       "Floor 5, 3 Hardman Street"},
+      {"Drinks after (we said maybe the bar near the station, 12 Main Street)", nullptr},
       {"Gala Friday\nThe Langham, 250 Franklin St (enter on Avery St)",
        "The Langham, 250 Franklin St (enter on Avery St)"},
       // The venue after "at" just before its street.
@@ -288,6 +294,12 @@ TEST_F(LocationExtractorTest, PhrasesEndingInAKindOfPlace) {
       {"Can you come in at 9 tomorrow? Back office, 2nd floor.", "Back office, 2nd floor"},
       {"Wednesday at 11 in Pierce Hall, 3rd floor", "Pierce Hall, 3rd floor"},
       {"Parking is on the 2nd floor", nullptr},
+      // Or its floor in brackets, written as it is in each language.
+      {"Thursday, March 12 \u00b7 3:00 \u2013 4:00pm\nEverest (4th floor)\n3 guests", "Everest (4th floor)"},
+      {"Donnerstag, 26.03., 14:00\u201315:30 Uhr\nRaum Spree (3. OG)", "Raum Spree (3. OG)"},
+      {"R\u00e9union jeudi \u00e0 10h\nSalle Rivoli (2e \u00e9tage)", "Salle Rivoli (2e \u00e9tage)"},
+      {"Demo Friday at 2 in Juniper (floor 3)", "Juniper (floor 3)"},
+      {"Friday at 2 in Juniper (3 floors up)", nullptr},
       // Rooms named without "in" or "at", with their letter or number, or alone after "the".
       {"works for me, I'll book the Maple room", "Maple room"},
       {"moving to Thursday, same time, 2:00\u20133:00, Juniper room", "Juniper room"},
