@@ -137,6 +137,20 @@ const roughTimeParser = {
   },
 };
 
+// A day and month written with dots and no year, "26.03." ("Do, 26.03., 15:30"):
+// day first, as everyone who writes dates so does. chrono leaves them aside
+// as version numbers ("4.2"); the closing dot and the month's two digits
+// make them dates. The match takes the character before the day, if any.
+const dottedDayMonthParser = {
+  pattern: () => /(?:^|[^\w.])(0?[1-9]|[12]\d|3[01])\.(0[1-9]|1[0-2])\.(?![\w.])/,
+  extract: (context, match) => {
+    const components = context.createParsingComponents({ day: Number(match[1]), month: Number(match[2]) });
+    components.imply("year", context.reference.instant.getFullYear());
+    const lead = /^\d/.test(match[0]) ? 0 : 1;
+    return context.createParsingResult(match.index + lead, match[0].slice(lead), components);
+  },
+};
+
 // Ordinal words of the days of a month, "first" to "thirty-first".
 const ordinalWords = [
   "first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth", "tenth", "eleventh",
@@ -279,6 +293,7 @@ englishParser.parsers.unshift(
   weekdayWithOrdinalWordParser,
   nthWeekdayOfMonthParser,
   roughTimeParser,
+  dottedDayMonthParser,
 );
 
 // Texts written in French or German are read with chrono's parsers of that
@@ -304,6 +319,7 @@ function languageParser(language) {
     loadChronoLocales();
     const { fr, de } = QuorbelChronoLocales;
     languageParsers = { fr: withForwardDates(fr.clone()), de: withForwardDates(de.clone()) };
+    for (const parser of Object.values(languageParsers)) parser.parsers.unshift(dottedDayMonthParser);
   }
   return languageParsers[language];
 }
@@ -438,14 +454,18 @@ function keepRecentPast(components, reference) {
   }
 }
 
-// "now", a bare span ("60 minutes", "a pass (2 days)") and a span back ("2h ago") measure time
-// from the reading, not an event; "in 2 hours" and "2h later" still name one.
+// A span alone, perhaps a rough one: "60 minutes", "about 2 hours", "about a week".
+const spanAlone = /^(?:(?:about|around|approx\.?|approximately|roughly)\s+)?(?:\d+(?:\.\d+)?|an?)\s*[a-z]+$/i;
+
+// "now", a bare span ("60 minutes", "a pass (2 days)", "running time about 2 hours",
+// "announced about a week ahead") and a span back ("2h ago") measure time from the
+// reading, not an event; "in 2 hours" and "2h later" still name one.
 function isStampOrDuration(result) {
   const tags = result.start.tags();
   if (tags.has("casualReference/now")) return true;
   if (!tags.has("result/relativeDateAndTime") && !tags.has("result/relativeDate")) return false;
   const text = result.text.trim();
-  return /\bago$/i.test(text) || /^\d+(?:\.\d+)?\s*[a-z]+$/i.test(text);
+  return /\bago$/i.test(text) || spanAlone.test(text);
 }
 
 // chrono lets a lone "night" or "evening" swallow the date that follows it

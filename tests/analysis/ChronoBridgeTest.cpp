@@ -183,6 +183,9 @@ TEST_F(ChronoBridgeTest, RoughTimesWrittenOutDaysAndChangedDatesAreRead) {
       {"Board meets the second Tuesday of next month", "second Tuesday of next month", 2025, 4, 8, -1, 0},
       {"Gala: first Monday of February", "first Monday of February", 2026, 2, 2, -1, 0},
       {"Match on Saturday the twenty-second at 2", "Saturday the twenty-second at 2", 2025, 3, 22, 14, 0},
+      // Days and months written with dots are read day first.
+      {"Abnahme am Donnerstag, 26.03., 14:00 Uhr", "26.03., 14:00", 2025, 3, 26, 14, 0},
+      {"Sommerfest am 4.07. im Garten", "4.07.", 2025, 7, 4, -1, 0},
       // A change names the old value and the new: only the new one is read.
       {"We moved your inspection from Wednesday 3/5 to Monday 3/10.", "Monday 3/10", 2025, 3, 10, -1, 0},
       {"the review is moving from Tuesday to Thursday", "Thursday", 2025, 3, 6, -1, 0},
@@ -337,8 +340,10 @@ TEST_F(ChronoBridgeTest, TextWithoutDatesGivesNothing) {
 
 // Days not yet chosen, months without a day and lengths place no event.
 TEST_F(ChronoBridgeTest, UnchosenDaysMonthsAloneAndLengthsAreNoDates) {
-  for (const char* text : {"We're picking a weekend in June", "any Tuesday works for me", "Conference pass (2 days)",
-                           "The March 2026 issue", "one Saturday in spring"}) {
+  for (const char* text :
+       {"We're picking a weekend in June", "any Tuesday works for me", "Conference pass (2 days)",
+        "The March 2026 issue", "one Saturday in spring", "Running time about 2 hours with intermission",
+        "we'll announce it about a week ahead", "Release 4.2. ships, see v3.12. notes"}) {
     EXPECT_TRUE(parse(QString::fromUtf8(text)).isEmpty()) << text;
   }
   // A chosen day still is one.
