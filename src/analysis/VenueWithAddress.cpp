@@ -21,6 +21,8 @@ const IcuRegex& streetInLine() {
       QStringLiteral(
           R"(|\b\d{1,4}[a-z]?,?[ \t]+(?i:rue|avenue|boulevard|bd|chemin|all[ée]e|impasse|quai|route|place|cours|viale|)"
           R"(piazza|corso|calle|avenida|rua)[ \t]+(?:(?:de|du|des|la|le|del|della|dei|di|do|da)[ \t]+|[ld]['’])*\p{Lu}[\p{L}'’.\-]*)"
+          R"(|\b(?i:calle|via|viale|piazza|corso|avenida|rua)[ \t]+(?:(?:de|del|della|di|da|do|la)[ \t]+)*\p{Lu}[\p{L}'’.\-]*)"
+          R"((?:[ \t]+\p{Lu}[\p{L}'’.\-]*)?,?[ \t]+\d{1,4}[a-zA-Z]?(?![\p{L}\d]))"
           R"(|(?<![\p{L}\d])(?:\p{Lu}[\p{L}\-]*[ \t]+)?(?:\p{Lu}[\p{L}\-]*)?(?i:stra(?:ß|ss)e|str\.|gasse|weg|platz|allee|damm|ufer|)"
           R"(straat|laan|gracht|plein)[ \t]+\d{1,4}[a-zA-Z]?(?![\p{L}\d]))"));
   return pattern;
@@ -57,6 +59,16 @@ bool mayLeadToTheEventsStreet(const QString& before) {
   static const IcuRegex lead =
       *IcuRegex::compile(QStringLiteral(R"((?i)(?:^|\bat|@|[.!?(]|\baddress(?:\s+is|\s+still(?:\s+is)?)?)$)"));
   return lead.contains(before);
+}
+
+// "alla Trattoria da Gino, via Solferino 14", "en el restaurante La Bodeguita,
+// calle de Lavapiés 12": a capitalised name and a comma just before the
+// street. Where the name starts; -1 for none.
+qsizetype venueBeforeComma(const QString& before) {
+  static const IcuRegex name = *IcuRegex::compile(QStringLiteral(
+      R"((?<![\p{L}\d'’])\p{Lu}[\p{L}'’&\-]*(?:[ \t]+(?:(?:da|de|del|di|la|of|the|&)[ \t]+)?\p{Lu}[\p{L}'’&\-]*){0,4}[ \t]*,[ \t]*$)"));
+  const std::optional<RegexMatch> found = name.firstMatch(before);
+  return found ? found->start : -1;
 }
 
 // "Pick up at CVS, 55 Central Sq", "au Domaine du Lac, 120 chemin Maple": a
@@ -111,6 +123,7 @@ std::optional<LocationExtraction> streetAddress(const QStringList& lines) {
     const QString before = trimmedOf(line.left(street->start), separators);
     qsizetype venue = venueAfterAt(line.left(street->start));
     if (venue < 0) venue = bracketOpeningBefore(line.left(street->start));
+    if (venue < 0) venue = venueBeforeComma(line.left(street->start));
     // "...with Dr. Okafor on 03/18 at 75 Francis St, Boston. Reply Y to confirm."
     if (venue < 0 && !mayLeadToTheEventsStreet(before)) continue;
     const QString value =

@@ -244,6 +244,13 @@ TEST_F(LocationExtractorTest, VenueNamesWithTheirStreet) {
       {"Wir treffen uns im Musiksaal (Schopenhauerstra\u00dfe 79, 1180 Wien).",
        "Schopenhauerstra\u00dfe 79, 1180 Wien"},
       {"Sommerfest im Garten der Kita (Oderberger Str. 12, 10435 Berlin)", "Oderberger Str. 12, 10435 Berlin"},
+      // The street's kind before its name and the number after it, behind the venue's name and a comma.
+      {"cena venerd\u00ec alle 20:30 alla Trattoria da Gino, via Solferino 14, Milano.",
+       "Trattoria da Gino, via Solferino 14, Milano"},
+      {"cena a las 21:00 en el restaurante La Bodeguita, calle de Lavapi\u00e9s 12, Madrid. Despu\u00e9s, copas",
+       "La Bodeguita, calle de Lavapi\u00e9s 12, Madrid"},
+      {"Almo\u00e7o no Caf\u00e9 Lisboa, Rua Augusta 25", "Caf\u00e9 Lisboa, Rua Augusta 25"},
+      {"we could go via Main Street 2 times", nullptr},
       {"Standup Friday at 10 via Zoom", nullptr},
       {"Spring 2026 schedule", nullptr},
   };
