@@ -3,6 +3,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <vector>
 
 namespace quorbel {
 
@@ -11,7 +14,176 @@ namespace {
 // Longest side up to which a screenshot is read at twice its size.
 constexpr int largestEnlargedSide = 2000;
 
+// Side of the square tiles whose background is judged. Text covers less than
+// half of a tile this small between lines and letters, so the tile's median
+// is its background.
+constexpr int tileSide = 8;
+
+// Tiles whose median is darker than this are dark backgrounds.
+constexpr int darkBelow = 128;
+
+// The median shade of the tile at the top left corner, clipped to the image.
+int medianShade(const QImage& grey, int left, int top) {
+  std::array<int, 256> counts{};
+  int pixels = 0;
+  for (int y = top; y < std::min(top + tileSide, grey.height()); ++y) {
+    const uchar* line = grey.constScanLine(y);
+    for (int x = left; x < std::min(left + tileSide, grey.width()); ++x, ++pixels) ++counts[line[x]];
+  }
+  int seen = 0;
+  for (int shade = 0; shade < 256; ++shade)
+    if ((seen += counts[shade]) * 2 > pixels) return shade;
+  return 255;
+}
+
+int median(std::vector<int> values) {
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
+}
+
+// The tiles of a window, each dark or light by its median shade.
+class Tiles {
+ public:
+  explicit Tiles(const QImage& grey)
+      : columns_((grey.width() + tileSide - 1) / tileSide), rows_((grey.height() + tileSide - 1) / tileSide) {
+    for (int row = 0; row < rows_; ++row)
+      for (int column = 0; column < columns_; ++column)
+        medians_.push_back(medianShade(grey, column * tileSide, row * tileSide));
+    for (const int shade : medians_) dark_.push_back(shade < darkBelow);
+  }
+
+  // The tiles above, below, left and right of one, within the image.
+  std::vector<int> neighbours(int tile) const {
+    const int row = tile / columns_, column = tile % columns_;
+    std::vector<int> found;
+    if (row > 0) found.push_back(tile - columns_);
+    if (row + 1 < rows_) found.push_back(tile + columns_);
+    if (column > 0) found.push_back(tile - 1);
+    if (column + 1 < columns_) found.push_back(tile + 1);
+    return found;
+  }
+
+  // Each run of touching tiles of one shade, in the shades given.
+  std::vector<std::vector<int>> parts(const std::vector<bool>& dark) const {
+    std::vector<std::vector<int>> found;
+    std::vector<bool> seen(dark.size());
+    for (int start = 0; start < static_cast<int>(dark.size()); ++start) {
+      if (seen[start]) continue;
+      seen[start] = true;
+      std::vector<int> part{start};
+      for (size_t next = 0; next < part.size(); ++next) {
+        for (const int neighbour : neighbours(part[next])) {
+          if (seen[neighbour] || dark[neighbour] != dark[start]) continue;
+          seen[neighbour] = true;
+          part.push_back(neighbour);
+        }
+      }
+      found.push_back(std::move(part));
+    }
+    return found;
+  }
+
+  // A part of the window holds a block of three rows of seven tiles, as big as
+  // a selected row of one line or a button; other islands of either shade
+  // take the shade of the nearest part: tiles inside the thick strokes of
+  // large or bold letters are no background, the counter of a large "0" goes
+  // with the stroke around it, and a badge is too small to hold a line worth
+  // reading.
+  std::vector<bool> withoutIslands() const {
+    std::vector<bool> shade = dark_;
+    std::vector<bool> settled(dark_.size());
+    std::vector<int> reached;
+    for (const std::vector<int>& part : parts(dark_))
+      if (std::any_of(part.begin(), part.end(), [&](int tile) { return isInside(tile); }))
+        for (const int tile : part) {
+          settled[tile] = true;
+          reached.push_back(tile);
+        }
+    for (size_t next = 0; next < reached.size(); ++next)
+      for (const int neighbour : neighbours(reached[next])) {
+        if (settled[neighbour]) continue;
+        settled[neighbour] = true;
+        shade[neighbour] = shade[reached[next]];
+        reached.push_back(neighbour);
+      }
+    return shade;
+  }
+
+  // The background of a part: the median of its tiles that kept their shade.
+  int background(const std::vector<int>& part, const std::vector<bool>& shade) const {
+    std::vector<int> kept;
+    for (const int tile : part)
+      if (shade[tile] == dark_[tile]) kept.push_back(medians_[tile]);
+    if (kept.empty())
+      for (const int tile : part) kept.push_back(medians_[tile]);
+    return median(std::move(kept));
+  }
+
+  QRect rect(int tile) const {
+    return QRect((tile % columns_) * tileSide, (tile / columns_) * tileSide, tileSide, tileSide);
+  }
+
+ private:
+  bool isInside(int tile) const {
+    const int row = tile / columns_, column = tile % columns_;
+    for (int r = std::max(0, row - 1); r <= std::min(rows_ - 1, row + 1); ++r)
+      for (int c = std::max(0, column - 3); c <= std::min(columns_ - 1, column + 3); ++c)
+        if (dark_[r * columns_ + c] != dark_[tile]) return false;
+    return true;
+  }
+
+  int columns_, rows_;
+  std::vector<int> medians_;
+  std::vector<bool> dark_;
+};
+
+// Shades of a dark part with the given background inverted and stretched so
+// that the background is white; a light part keeps its shades.
+std::array<uchar, 256> toWhiteBackground(int background, bool dark) {
+  std::array<uchar, 256> mapped{};
+  for (int shade = 0; shade < 256; ++shade) {
+    const double ink = (255.0 - shade) / std::max(1, 255 - background);
+    mapped[shade] = dark ? static_cast<uchar>(std::clamp(ink * 255.0, 0.0, 255.0)) : static_cast<uchar>(shade);
+  }
+  return mapped;
+}
+
 }  // namespace
+
+QImage darkOnLight(const QImage& grey) {
+  const Tiles tiles(grey);
+  const std::vector<bool> shade = tiles.withoutIslands();
+  const std::vector<std::vector<int>> parts = tiles.parts(shade);
+  std::vector<int> partOf(shade.size());
+  std::vector<int> backgrounds;
+  std::vector<std::array<uchar, 256>> mappings;
+  for (size_t index = 0; index < parts.size(); ++index) {
+    for (const int tile : parts[index]) partOf[tile] = static_cast<int>(index);
+    backgrounds.push_back(tiles.background(parts[index], shade));
+    mappings.push_back(toWhiteBackground(backgrounds.back(), shade[parts[index].front()]));
+  }
+
+  // A tile at the border of two parts holds pixels of both: each pixel goes
+  // with the part whose background its shade is nearer, so the border leaves
+  // no dark band that the engine would read as letters.
+  QImage light = grey;
+  for (int tile = 0; tile < static_cast<int>(shade.size()); ++tile) {
+    std::vector<int> near{partOf[tile]};
+    for (const int neighbour : tiles.neighbours(tile))
+      if (std::find(near.begin(), near.end(), partOf[neighbour]) == near.end()) near.push_back(partOf[neighbour]);
+    const QRect rect = tiles.rect(tile).intersected(grey.rect());
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+      uchar* line = light.scanLine(y);
+      for (int x = rect.left(); x <= rect.right(); ++x) {
+        const int nearest = *std::min_element(near.begin(), near.end(), [&](int a, int b) {
+          return std::abs(line[x] - backgrounds[a]) < std::abs(line[x] - backgrounds[b]);
+        });
+        line[x] = mappings[nearest][line[x]];
+      }
+    }
+  }
+  return light;
+}
 
 QImage greyOnWhite(const QImage& image) {
   if (!image.hasAlphaChannel()) return image.convertToFormat(QImage::Format_Grayscale8);

@@ -9,6 +9,13 @@ namespace quorbel {
 // The image as 8-bit grey, transparent parts over white as a viewer shows them.
 QImage greyOnWhite(const QImage& image);
 
+// The grey image as dark text on white in every part: a dark part (a dark
+// theme's page, a side bar, a selected row, a coloured banner or button) is
+// inverted, and each part's background is stretched to white. The engine
+// takes a dark block beside light ones for a picture and drops its text, and
+// its one threshold for the whole page loses grey text on a dark or grey part.
+QImage darkOnLight(const QImage& grey);
+
 // How much a screenshot is enlarged before reading. Interface text at 1x is
 // 11 to 15 pixels high, too small for the engine, which misreads it; doubling
 // it cut the errors on the screenshot set by three quarters. Large images

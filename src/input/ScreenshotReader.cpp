@@ -121,7 +121,10 @@ NormalizedRect normalized(const QRect& box, QSize size) {
 }  // namespace
 
 std::expected<QList<OCRTextCandidate>, OCRError> readScreenshot(TesseractEngine& engine, const QImage& image) {
-  const QImage grey = greyOnWhite(image);
+  // The other language's model reads a line as it is: the page's dark parts
+  // turned light change its readings of grey letters on them for the worse.
+  const QImage asShown = greyOnWhite(image);
+  const QImage grey = darkOnLight(asShown);
   const int scale = readingScale(grey.size());
   const std::optional<QList<RecognizedLine>> lines = engine.read(
       enlargedCrop(grey, grey.rect(), scale), TesseractEngine::Layout::page, TesseractEngine::Language::english);
@@ -139,7 +142,7 @@ std::expected<QList<OCRTextCandidate>, OCRError> readScreenshot(TesseractEngine&
   }
   if (const std::optional<TesseractEngine::Language> language = otherLanguageOf(ordered))
     for (RecognizedLine& line : ordered)
-      if (!looksLikeLink(line.text)) line.text = withOtherLanguageRead(engine, grey, line, scale, *language);
+      if (!looksLikeLink(line.text)) line.text = withOtherLanguageRead(engine, asShown, line, scale, *language);
   QList<OCRTextCandidate> candidates;
   for (const RecognizedLine& line : withRepairedLinks(withRepairedWords(ordered))) {
     const QString text = trimmed(line.text);

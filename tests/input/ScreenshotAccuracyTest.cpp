@@ -56,7 +56,7 @@ void expectAccurateReading(const QList<Screenshot>& set, qsizetype smallestSet, 
 }
 
 TEST(ScreenshotAccuracyTest, InvitationScreenshotsReadAccurately) {
-  expectAccurateReading(screenshotSet(QStringLiteral(QUORBEL_TEST_DATA_DIR "/screenshots")), 12, 0.98, 1.0);
+  expectAccurateReading(screenshotSet(QStringLiteral(QUORBEL_TEST_DATA_DIR "/screenshots")), 20, 0.99, 1.0);
 }
 
 // The window pictures of the quality corpus, those of the newest batch apart:
@@ -75,11 +75,11 @@ QList<Screenshot> windowScreenshots(bool newest) {
 // (a password token's l or I at 13 pixels), so fewer of their exact texts are
 // required.
 TEST(ScreenshotAccuracyTest, WindowScreenshotsReadAccurately) {
-  expectAccurateReading(windowScreenshots(false), 45, 0.98, 0.95);
+  expectAccurateReading(windowScreenshots(false), 45, 0.984, 0.95);
 }
 
 TEST(ScreenshotAccuracyTest, NewestWindowScreenshotsReadAsWellAsMeasured) {
-  expectAccurateReading(windowScreenshots(true), 13, 0.90, 0.60);
+  expectAccurateReading(windowScreenshots(true), 13, 0.944, 0.60);
 }
 
 }  // namespace
