@@ -112,15 +112,10 @@ QString repairedLetterCode(const QString& code) {
 }
 
 // How far a link reaching to `end` extends over a space the engine put inside
-// a numeric meeting ID ("/j/839 17264051") or a meeting code ("hqv- mxbz-kte").
+// a numeric meeting ID ("/j/839 17264051", "/register/7 718230466") or a
+// meeting code ("hqv- mxbz-kte"), and before the query that follows such an
+// ID ("/meet/2459871236548 ?p=Lk4v").
 qsizetype endOverInnerSpace(const QString& text, qsizetype start, qsizetype end) {
-  // The groups read so far end the link; what follows the space carries on the
-  // same identifier. The whole must keep the identifier's shape: a meeting ID
-  // of at most 11 digits, a code of three, four and three letters.
-  static const QRegularExpression openId(QStringLiteral(R"((?:/[jws]/([0-9OoIl| ]+)|meet\.google\.com/([a-z -]+-))$)"),
-                                         QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression idRest(QStringLiteral(R"(\G ([0-9OoIl|]+)(?:[?#]\S*)?(?=\s|$)|\G ([a-z-]+)(?=\s|$))"),
-                                         QRegularExpression::CaseInsensitiveOption);
   // "events. gotowebinar.com": a host broken after a dot, going on with a known host.
   static const QRegularExpression hostRest(QStringLiteral(R"(\G ([a-z0-9-]+(?:\.[a-z0-9-]+)+)(?:[/?#]\S*)?(?=\s|$))"),
                                            QRegularExpression::CaseInsensitiveOption);
@@ -138,15 +133,36 @@ qsizetype endOverInnerSpace(const QString& text, qsizetype start, qsizetype end)
     if (!rest.hasMatch()) break;
     end = rest.capturedEnd();
   }
+  // The groups read so far end the link; what follows the space carries on the
+  // same identifier. The whole must keep the identifier's shape: a meeting ID
+  // of at most 11 digits, a code of three, four and three letters. Any other
+  // link's numeric last segment takes a group only where it ends the line or
+  // comes before a query, and reaches the 9 to 16 digits of an ID, so a count
+  // after a short link ("/e/2026 10 guests") stays apart.
+  static const QRegularExpression openId(
+      QStringLiteral(R"((?:/[jws]/([0-9OoIl| ]+)|meet\.google\.com/([a-z -]+-)|/(\d[\d ]*))$)"),
+      QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression idRest(QStringLiteral(R"(\G ([0-9OoIl|]+)(?:[?#]\S*)?(?=\s|$)|\G ([a-z-]+)(?=\s|$))"),
+                                         QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression digitsRest(QStringLiteral(R"(\G (\d+)(?:[?#]\S*)?(?= [?#]\w+=|\s*$))"));
+  static const QRegularExpression queryRest(QStringLiteral(R"(\G [?#]\w+=\S*)"));
   while (true) {
     const QRegularExpressionMatch open = openId.match(text.mid(start, end - start));
     if (!open.hasMatch()) break;
-    const QRegularExpressionMatch rest = idRest.match(text, end);
-    const bool digits = open.capturedLength(1) > 0;
-    if (!rest.hasMatch() || rest.capturedLength(digits ? 1 : 2) == 0) break;
-    const QString joined = (digits ? open.captured(1) : open.captured(2)) + rest.captured(digits ? 1 : 2);
-    const qsizetype characters = QString(joined).remove(QLatin1Char(' ')).size();
-    if (characters > (digits ? 11 : 12)) break;
+    if (open.capturedLength(2) == 0) {
+      if (const QRegularExpressionMatch query = queryRest.match(text, end); query.hasMatch()) {
+        end = query.capturedEnd();
+        break;
+      }
+    }
+    const int kind = open.capturedLength(1) > 0 ? 1 : open.capturedLength(2) > 0 ? 2 : 3;
+    const QRegularExpressionMatch rest = (kind == 3 ? digitsRest : idRest).match(text, end);
+    const int restGroup = kind == 2 ? 2 : 1;
+    if (!rest.hasMatch() || rest.capturedLength(restGroup) == 0) break;
+    const qsizetype characters =
+        QString(open.captured(kind) + rest.captured(restGroup)).remove(QLatin1Char(' ')).size();
+    const bool fits = kind == 1 ? characters <= 11 : kind == 2 ? characters <= 12 : characters >= 9 && characters <= 16;
+    if (!fits) break;
     end = rest.capturedEnd();
   }
   return end;

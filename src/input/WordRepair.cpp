@@ -21,6 +21,14 @@ bool isPronounBar(const QString& word, const QString* next) {
   return word == QLatin1String("|") && next && !next->isEmpty() && next->front().isLower();
 }
 
+// The hours of a length of time read with a look-alike for their one digit,
+// before its minutes: "lh 53m".
+bool isLookAlikeHour(const QString& word, const QString* next) {
+  static const QRegularExpression minutes(QStringLiteral(R"(^\d{1,2}m(?:in)?\b)"));
+  return word.size() == 2 && isDigitLookAlike(word.front()) && word.back() == QLatin1Char('h') && next &&
+         minutes.match(*next).hasMatch();
+}
+
 }  // namespace
 
 QString repairedNumeral(const QString& word) {
@@ -47,7 +55,12 @@ QList<RecognizedLine> withRepairedWords(const QList<RecognizedLine>& lines) {
     QStringList words = line.text.split(QLatin1Char(' '));
     for (qsizetype i = 0; i < words.size(); ++i) {
       const QString* next = i + 1 < words.size() ? &words[i + 1] : nullptr;
-      words[i] = isPronounBar(words[i], next) ? QLatin1Char('I') + words[i].mid(1) : repairedNumeral(words[i]);
+      if (isPronounBar(words[i], next))
+        words[i] = QLatin1Char('I') + words[i].mid(1);
+      else if (isLookAlikeHour(words[i], next))
+        words[i] = digitFor(words[i].front()) + words[i].mid(1);
+      else
+        words[i] = repairedNumeral(words[i]);
     }
     line.text = words.join(QLatin1Char(' '));
   }

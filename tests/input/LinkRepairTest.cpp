@@ -52,6 +52,26 @@ TEST(LinkRepairTest, MeetingIdLineGivesItsDigits) {
   EXPECT_EQ(meetingIdDigits({textLine("Meeting ID: 12", {}), textLine("Passcode: 552910", {})}), std::nullopt);
 }
 
+// The engine splits a long numeric ID of any link into groups and puts a
+// space before its query; a count after a link keeps its space.
+TEST(LinkRepairTest, NumericIdGroupsOfAnyLinkRejoin) {
+  const struct {
+    const char* read;
+    const char* repaired;
+  } cases[] = {
+      {"https://events.gotowebinar.com/register/7 718230466", "https://events.gotowebinar.com/register/7718230466"},
+      {"Join: https://teams.microsoft.com/meet/245987 1236548 ?p=Lk4vQz",
+       "Join: https://teams.microsoft.com/meet/2459871236548?p=Lk4vQz"},
+      {"https://us02web.zoom.us/j/8123456789 ?pwd=Ya8x", "https://us02web.zoom.us/j/8123456789?pwd=Ya8x"},
+      {"https://example.com/e/2026 10", "https://example.com/e/2026 10"},
+      {"https://example.com/r/771208334 455 seats", "https://example.com/r/771208334 455 seats"},
+      {"https://example.com/r/7712083 3445566778899", "https://example.com/r/7712083 3445566778899"},
+      {"https://example.com/about ?a=1", "https://example.com/about ?a=1"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(withRepairedLinks({textLine(c.read, {})}).front().text, QString::fromUtf8(c.repaired)) << c.read;
+}
+
 TEST(LinkRepairTest, LinksInLinesAreRepairedAndWrappedLinksJoined) {
   const QList<RecognizedLine> lines = withRepairedLinks({
       textLine("Join: https://usO2web.zoom.us/j/839 17264051?pwd=Qk", {10, 10, 400, 20}),

@@ -32,5 +32,23 @@ TEST(WordRepairTest, ABarBeforeALowerCaseWordIsThePronoun) {
   EXPECT_EQ(lines[3].text, "Join: https://zoom.us/j/8391O264O5");
 }
 
+// A journey's length with its one hour read as a look-alike; "lh" alone or
+// before another word is kept.
+TEST(WordRepairTest, TheHourOfALengthOfTimeGetsItsDigitBack) {
+  const struct {
+    const char* read;
+    const char* repaired;
+  } cases[] = {
+      {"lh 53m · Direct", "1h 53m · Direct"},
+      {"Ih 5min", "1h 5min"},
+      {"lh later", "lh later"},
+      {"ah 53m", "ah 53m"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(withRepairedWords({{QString::fromUtf8(c.read), {}, 0.9f, {}}}).front().text,
+              QString::fromUtf8(c.repaired))
+        << c.read;
+}
+
 }  // namespace
 }  // namespace quorbel
