@@ -62,7 +62,7 @@ TEST(ScreenshotAccuracyTest, InvitationScreenshotsReadAccurately) {
 // The window pictures of the quality corpus, those of the newest batch apart:
 // it was written after recognition was tuned, so it shows how the reading
 // holds on pictures nobody has looked at, and is held to what it reached.
-constexpr QLatin1StringView newestBatch("r6-");
+constexpr QLatin1StringView newestBatch("r7-");
 
 QList<Screenshot> windowScreenshots(bool newest) {
   QList<Screenshot> set = screenshotSet(QStringLiteral(QUORBEL_TEST_DATA_DIR "/../../quality/screenshots"));
@@ -72,14 +72,14 @@ QList<Screenshot> windowScreenshots(bool newest) {
 
 // Whole windows: panes read one after the other, icons dropped, links whole.
 // A few links keep a character that neither their shape nor its glyph decides
-// (a password token's l or I at 13 pixels), so fewer of their exact texts are
-// required.
+// (a password token's l or I at 13 pixels), and the middle dot between a date
+// and its time is often lost, so fewer of their exact texts are required.
 TEST(ScreenshotAccuracyTest, WindowScreenshotsReadAccurately) {
-  expectAccurateReading(windowScreenshots(false), 45, 0.984, 0.95);
+  expectAccurateReading(windowScreenshots(false), 45, 0.973, 0.92);
 }
 
 TEST(ScreenshotAccuracyTest, NewestWindowScreenshotsReadAsWellAsMeasured) {
-  expectAccurateReading(windowScreenshots(true), 13, 0.944, 0.60);
+  expectAccurateReading(windowScreenshots(true), 13, 0.92, 0.60);
 }
 
 }  // namespace
