@@ -40,12 +40,26 @@ def write(name, text, crlf=True, charset="utf-8"):
     (HERE / f"{name}.eml").write_bytes(data.encode(charset))
 
 
-MESSAGES = []
+class Batch:
+    """The messages of one script, in the order they are written; used as a decorator."""
+
+    def __init__(self):
+        self.messages = []
+
+    def __call__(self, function):
+        self.messages.append(function)
+        return function
+
+    def write_all(self):
+        for make in self.messages:
+            make()
 
 
-def message(function):
-    MESSAGES.append(function)
-    return function
+def with_crlf(text):
+    return text.replace("\n", "\r\n")
+
+
+message = Batch()
 
 
 @message
@@ -1596,5 +1610,4 @@ Content-Transfer-Encoding: quoted-printable
 
 
 if __name__ == "__main__":
-    for make in MESSAGES:
-        make()
+    message.write_all()

@@ -8,14 +8,9 @@ make_emails.py; the expectations beside them are written by hand.
 Run it from anywhere: python3 tests/quality/emails/make_h_emails.py
 """
 
-from make_emails import b64, qp, word_b, word_q, write
+from make_emails import Batch, b64, qp, word_b, word_q, write
 
-MESSAGES = []
-
-
-def message(function):
-    MESSAGES.append(function)
-    return function
+message = Batch()
 
 
 @message
@@ -762,5 +757,4 @@ Content-Transfer-Encoding: quoted-printable
 
 
 if __name__ == "__main__":
-    for make in MESSAGES:
-        make()
+    message.write_all()

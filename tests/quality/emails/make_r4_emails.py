@@ -9,15 +9,10 @@ of make_emails.py; the expectations beside them are written by hand.
 Run it from anywhere: python3 tests/quality/emails/make_r4_emails.py
 """
 
-from make_emails import b64, qp, word_b, word_q, write
+from make_emails import Batch, b64, qp, word_b, word_q, write
 from make_m_emails import EASTERN_VTIMEZONE
 
-MESSAGES = []
-
-
-def message(function):
-    MESSAGES.append(function)
-    return function
+message = Batch()
 
 
 @message
@@ -766,5 +761,4 @@ Content-Transfer-Encoding: quoted-printable
 
 
 if __name__ == "__main__":
-    for make in MESSAGES:
-        make()
+    message.write_all()

@@ -10,19 +10,10 @@ hand.
 Run it from anywhere: python3 tests/quality/emails/make_r5_emails.py
 """
 
-from make_emails import b64, qp, word_b, word_q, write
+from make_emails import Batch, b64, qp, word_b, word_q, with_crlf, write
 from make_m_emails import EASTERN_VTIMEZONE
 
-MESSAGES = []
-
-
-def message(function):
-    MESSAGES.append(function)
-    return function
-
-
-def crlf(text):
-    return text.replace("\n", "\r\n")
+message = Batch()
 
 
 @message
@@ -136,19 +127,19 @@ MIME-Version: 1.0
 Content-Type: text/plain; charset="utf-8"
 Content-Transfer-Encoding: base64
 
-{b64(crlf(text))}
+{b64(with_crlf(text))}
 
 --_000_BN8PR11MB36424F0A1B2C3D4EBN8PR11MB3642namp_
 Content-Type: text/html; charset="utf-8"
 Content-Transfer-Encoding: base64
 
-{b64(crlf(html))}
+{b64(with_crlf(html))}
 
 --_000_BN8PR11MB36424F0A1B2C3D4EBN8PR11MB3642namp_
 Content-Type: text/calendar; charset="utf-8"; method=REQUEST
 Content-Transfer-Encoding: base64
 
-{b64(crlf(calendar))}
+{b64(with_crlf(calendar))}
 
 --_000_BN8PR11MB36424F0A1B2C3D4EBN8PR11MB3642namp_--
 """)
@@ -245,7 +236,7 @@ MIME-Version: 1.0
 Content-Type: text/html; charset="utf-8"
 Content-Transfer-Encoding: base64
 
-{b64(crlf(html))}
+{b64(with_crlf(html))}
 """)
 
 
@@ -463,7 +454,7 @@ MIME-Version: 1.0
 Content-Type: text/html; charset=UTF-8
 Content-Transfer-Encoding: base64
 
-{b64(crlf(html))}
+{b64(with_crlf(html))}
 """)
 
 
@@ -621,7 +612,7 @@ Content-Type: multipart/alternative; boundary="000000000000a7b6c40614c1d2e1"
 Content-Type: text/plain; charset="UTF-8"; format=flowed; delsp=yes
 Content-Transfer-Encoding: base64
 
-{b64(crlf(text))}
+{b64(with_crlf(text))}
 --000000000000a7b6c40614c1d2e1
 Content-Type: text/calendar; charset="UTF-8"; method=REQUEST
 Content-Transfer-Encoding: 7bit
@@ -634,7 +625,7 @@ Content-Type: application/ics; name="invite.ics"
 Content-Disposition: attachment; filename="invite.ics"
 Content-Transfer-Encoding: base64
 
-{b64(crlf(calendar))}
+{b64(with_crlf(calendar))}
 --000000000000a7b6c50614c1d2e3--
 """)
 
@@ -845,5 +836,4 @@ Content-Transfer-Encoding: 7bit
 
 
 if __name__ == "__main__":
-    for make in MESSAGES:
-        make()
+    message.write_all()

@@ -11,19 +11,10 @@ the expectations beside them are written by hand.
 Run it from anywhere: python3 tests/quality/emails/make_r6_emails.py
 """
 
-from make_emails import b64, qp, word_b, word_q, write
+from make_emails import Batch, b64, qp, word_b, word_q, with_crlf, write
 from make_m_emails import EASTERN_VTIMEZONE
 
-MESSAGES = []
-
-
-def message(function):
-    MESSAGES.append(function)
-    return function
-
-
-def crlf(text):
-    return text.replace("\n", "\r\n")
+message = Batch()
 
 
 @message
@@ -125,7 +116,7 @@ Content-Transfer-Encoding: quoted-printable
 Content-Type: text/calendar; charset="utf-8"; method=REQUEST
 Content-Transfer-Encoding: base64
 
-{b64(crlf(calendar))}
+{b64(with_crlf(calendar))}
 
 --_000_CH2PR14MB41107C3E9A2B1D0FCH2PR14MB4110namp_--
 """)
@@ -317,7 +308,7 @@ Content-Type: text/calendar; charset=UTF-8; name="invite.ics"
 Content-Disposition: attachment; filename="invite.ics"
 Content-Transfer-Encoding: base64
 
-{b64(crlf(calendar))}
+{b64(with_crlf(calendar))}
 ------=_Part_4411_1290381742.1741201924001--
 """)
 
@@ -364,12 +355,12 @@ Content-Type: multipart/alternative; boundary="fh_alt_4f9a2_88213"
 Content-Type: text/plain; charset=utf-8
 Content-Transfer-Encoding: base64
 
-{b64(crlf(text))}
+{b64(with_crlf(text))}
 --fh_alt_4f9a2_88213
 Content-Type: text/html; charset=utf-8
 Content-Transfer-Encoding: base64
 
-{b64(crlf(html))}
+{b64(with_crlf(html))}
 --fh_alt_4f9a2_88213--
 """)
 
@@ -551,7 +542,7 @@ Content-Transfer-Encoding: quoted-printable
 Content-Type: text/html; charset=utf-8
 Content-Transfer-Encoding: base64
 
-{b64(crlf(html))}
+{b64(with_crlf(html))}
 --=_crr_b7e1c0d9a8f2--
 """)
 
@@ -602,12 +593,12 @@ Content-Type: multipart/alternative; boundary="b1_3f0a9e8d7c6b5a49"
 Content-Type: text/plain; charset=UTF-8
 Content-Transfer-Encoding: base64
 
-{b64(crlf(text))}
+{b64(with_crlf(text))}
 --b1_3f0a9e8d7c6b5a49
 Content-Type: text/html; charset=UTF-8
 Content-Transfer-Encoding: base64
 
-{b64(crlf(html))}
+{b64(with_crlf(html))}
 --b1_3f0a9e8d7c6b5a49--
 """)
 
@@ -740,7 +731,7 @@ Content-Type: application/ics; name="invite.ics"
 Content-Disposition: attachment; filename="invite.ics"
 Content-Transfer-Encoding: base64
 
-{b64(crlf(calendar))}
+{b64(with_crlf(calendar))}
 --000000000000c41d7f0614b2a3e5--
 """)
 
@@ -777,5 +768,4 @@ X-Mailer: ClinicDesk Notifications 4.2
 
 
 if __name__ == "__main__":
-    for make in MESSAGES:
-        make()
+    message.write_all()

@@ -11,19 +11,10 @@ client uses, with the helpers of make_emails.py; the expectations beside them ar
 Run it from anywhere: python3 tests/quality/emails/make_r7_emails.py
 """
 
-from make_emails import b64, qp, word_b, word_q, write
+from make_emails import Batch, b64, qp, word_b, word_q, with_crlf, write
 from make_m_emails import EASTERN_VTIMEZONE
 
-MESSAGES = []
-
-
-def message(function):
-    MESSAGES.append(function)
-    return function
-
-
-def crlf(text):
-    return text.replace("\n", "\r\n")
+message = Batch()
 
 
 @message
@@ -145,7 +136,7 @@ Content-Transfer-Encoding: quoted-printable
 Content-Type: text/calendar; charset="UTF-8"; method=REQUEST
 Content-Transfer-Encoding: base64
 
-{b64(crlf(calendar))}
+{b64(with_crlf(calendar))}
 --000000000000a7e3af0614c5d1f6--
 
 --000000000000a7e3b20614c5d1f8
@@ -153,7 +144,7 @@ Content-Type: application/ics; name="invite.ics"
 Content-Disposition: attachment; filename="invite.ics"
 Content-Transfer-Encoding: base64
 
-{b64(crlf(calendar))}
+{b64(with_crlf(calendar))}
 --000000000000a7e3b20614c5d1f8--
 """)
 
@@ -232,7 +223,7 @@ Content-Transfer-Encoding: 7bit
 Content-Type: text/html; charset=UTF-8
 Content-Transfer-Encoding: base64
 
-{b64(crlf(html))}
+{b64(with_crlf(html))}
 ------=_Part_88412_1029384756.1772570469118--
 """)
 
@@ -456,7 +447,7 @@ Date: Mon, 9 Mar 2026 07:12:48 -0400
 To: parents@apdp.example.ca
 X-Mailer: Apple Mail (2.3826.400.131.1.6)
 
-{b64(crlf(text))}
+{b64(with_crlf(text))}
 """)
 
 
@@ -518,7 +509,7 @@ Content-Transfer-Encoding: quoted-printable
 Content-Type: text/html; charset=utf-8
 Content-Transfer-Encoding: base64
 
-{b64(crlf(html))}
+{b64(with_crlf(html))}
 --=_alt_M4TZH8_0305--
 """)
 
@@ -653,7 +644,7 @@ MIME-Version: 1.0
 Content-Type: text/html; charset=UTF-8
 Content-Transfer-Encoding: base64
 
-{b64(crlf(html))}
+{b64(with_crlf(html))}
 """)
 
 
@@ -775,7 +766,7 @@ MIME-Version: 1.0
 Content-Type: text/plain; charset="utf-8"
 Content-Transfer-Encoding: base64
 
-{b64(crlf(text))}
+{b64(with_crlf(text))}
 --_000_BL1PR11MB5382E4F7A9C2D0B1BL1PR11MB5382namp_
 Content-Type: text/html; charset="utf-8"
 Content-Transfer-Encoding: quoted-printable
@@ -785,12 +776,11 @@ Content-Transfer-Encoding: quoted-printable
 Content-Type: text/calendar; charset="utf-8"; method=REQUEST
 Content-Transfer-Encoding: base64
 
-{b64(crlf(calendar))}
+{b64(with_crlf(calendar))}
 
 --_000_BL1PR11MB5382E4F7A9C2D0B1BL1PR11MB5382namp_--
 """)
 
 
 if __name__ == "__main__":
-    for make in MESSAGES:
-        make()
+    message.write_all()
