@@ -9,7 +9,7 @@ const vm = require("vm");
 
 const [bundlePath, textPath, ref, tz, warmUp, samples] = process.argv.slice(2);
 vm.runInThisContext("var window = this; var self = this; var global = this;");
-// As the bridge does, the French and German parsers' script on first need.
+// As the bridge does, the other languages' parsers' script on first need.
 globalThis.loadChronoLocales = () =>
   vm.runInThisContext(fs.readFileSync(path.join(path.dirname(bundlePath), "chrono-locales.bundle.js"), "utf8"));
 vm.runInThisContext(fs.readFileSync(bundlePath, "utf8"));

@@ -296,20 +296,23 @@ englishParser.parsers.unshift(
   dottedDayMonthParser,
 );
 
-// Texts written in French or German are read with chrono's parsers of that
-// language too: "jeudi 2 avril à 18h30", "Samstag, 18. April 2026, 14.00 Uhr".
+// Texts written in French, German, Spanish, Italian, Dutch or Portuguese are
+// read with chrono's parsers of that language too: "jeudi 2 avril à 18h30",
+// "Samstag, 18. April 2026, 14.00 Uhr", "sábado 18 de abril a las 21:00".
 // A text is in the language whose common short words it uses most, and only
 // with several of them (codes in capitals such as "DEN" are no words); every
-// other text is read as English alone.
+// other text is read as English alone. Words English writes too, alone or in
+// a compound ("o'clock", "e-mail", "non-profit", "we"), are left out.
 const languageWords = Object.entries({
-  en: ["the", "and", "to", "of", "for", "with", "is", "are", "you", "we", "at", "on", "in", "please", "this", "will",
-    "our", "your", "be", "it"],
-  fr: ["le", "la", "les", "des", "du", "et", "à", "pour", "avec", "nous", "vous", "est", "une", "au", "aux", "sur",
-    "dans", "votre", "merci", "de"],
+  en: "the and to of for with is are you we at on in please this will our your be it",
+  fr: "le la les des du et à pour avec nous vous est une au aux sur dans votre merci de",
   // Not "am" nor "um": English writes "9 am".
-  de: ["der", "die", "das", "und", "ist", "mit", "für", "wir", "sie", "ein", "eine", "zum", "zur", "uhr", "bitte",
-    "auf", "den", "dem", "euch", "ihr", "ihre", "sich"],
-}).map(([language, words]) => [language, new Set(words)]);
+  de: "der die das und ist mit für wir sie ein eine zum zur uhr bitte auf den dem euch ihr ihre sich",
+  es: "el los las y que para con por del una al nos su sus muy gracias hola les es",
+  it: "il di che per con della del dei gli alle al vi ci sono grazie nel una si",
+  nl: "de het een en van voor met op wij jullie je ik niet naar bij uur ook dat zijn",
+  pt: "os da das dos em para com uma um não você vocês nós obrigado obrigada às na ao pela pelo muito",
+}).map(([language, words]) => [language, new Set(words.split(" "))]);
 const fewestLanguageWords = 3;
 // Made on the first text in one of the languages: the host's
 // loadChronoLocales() evaluates the script that defines QuorbelChronoLocales.
@@ -317,9 +320,11 @@ let languageParsers = null;
 function languageParser(language) {
   if (!languageParsers) {
     loadChronoLocales();
-    const { fr, de } = QuorbelChronoLocales;
-    languageParsers = { fr: withForwardDates(fr.clone()), de: withForwardDates(de.clone()) };
-    for (const parser of Object.values(languageParsers)) parser.parsers.unshift(dottedDayMonthParser);
+    languageParsers = {};
+    for (const [code, parser] of Object.entries(QuorbelChronoLocales.parsers)) {
+      languageParsers[code] = withForwardDates(parser.clone());
+      languageParsers[code].parsers.unshift(dottedDayMonthParser);
+    }
   }
   return languageParsers[language];
 }

@@ -1,7 +1,7 @@
 // Builds the date parser's scripts for JavaScriptCore. Usage: node build.mjs OUTPUT
 //
 // OUTPUT is our wrapper with chrono's English parsers, evaluated when the bridge
-// starts. chrono's French and German parsers go into chrono-locales.bundle.js
+// starts. chrono's parsers of the other languages go into chrono-locales.bundle.js
 // beside it, which the bridge evaluates only when a text in one of them comes:
 // start-up pays for English alone. That script carries its own copy of chrono's
 // common code, which the wrapper only reaches through the parsers' methods.

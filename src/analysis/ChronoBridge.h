@@ -18,7 +18,7 @@ namespace quorbel {
 // Runs the date parser script chrono.bundle.js in a JavaScriptCore context.
 // The script is loaded once, at creation; a bridge that fails to load stays
 // unusable and every parse answers an empty list. The script asks for its
-// French and German parsers, chrono-locales.bundle.js, only on the first text
+// parsers of the other languages, chrono-locales.bundle.js, only on the first text
 // in one of them. Inputs travel through
 // global variables of the one context, so calls must never overlap.
 class ChronoBridge final : public ChronoParsing {

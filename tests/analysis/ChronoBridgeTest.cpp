@@ -258,9 +258,12 @@ TEST_F(ChronoBridgeTest, RecentAndWeekdayCheckedPastDatesKeepTheirYear) {
   EXPECT_EQ(coming[0].startDate, berlin(2026, 1, 1, 10));
 }
 
-// A text written in French or German is read in its language as well; one in
-// English never is, whatever words it shares with them.
-TEST_F(ChronoBridgeTest, FrenchAndGermanTextsAreReadInTheirLanguage) {
+// A text written in French, German, Spanish, Italian, Dutch or Portuguese is
+// read in its language as well, with the forms chrono's own parsers leave
+// aside (a weekday with its day and no month, a time after the words that
+// bring it, a part of the day); one in English never is, whatever words it
+// shares with them.
+TEST_F(ChronoBridgeTest, TextsInOtherLanguagesAreReadInTheirLanguage) {
   const struct {
     const char* text;
     const char* matched;
@@ -279,6 +282,34 @@ TEST_F(ChronoBridgeTest, FrenchAndGermanTextsAreReadInTheirLanguage) {
        "Thursday, April 17, 2025 at 3pm", berlin(2025, 4, 17, 15), std::nullopt},
       {"Meet at the den on Friday at 9 am, die-hard fans and their kids welcome", "on Friday at 9 am",
        berlin(2025, 3, 7, 9), std::nullopt},
+      {"Dinner at Casa de la Playa on Friday at 7pm, see you there", "on Friday at 7pm", berlin(2025, 3, 7, 19),
+       std::nullopt},
+      {"Os esperamos el sábado 5 de abril a las 21:00 en casa de los abuelos, con todos los primos.",
+       "sábado 5 de abril a las 21:00", berlin(2025, 4, 5, 21), std::nullopt},
+      {"Confirmad antes del viernes 7 para que podamos reservar la mesa para todos.", "viernes 7", berlin(2025, 3, 7),
+       std::nullopt},
+      {"Cena el viernes 14 a las 9 de la noche en el restaurante con los compañeros.", "viernes 14 a las 9 de la noche",
+       berlin(2025, 3, 14, 21), std::nullopt},
+      {"El curso es el 5 de mayo de 19:00 a 21:00 en la biblioteca del barrio, para los niños.",
+       "5 de mayo de 19:00 a 21:00", berlin(2025, 5, 5, 19), berlin(2025, 5, 5, 21)},
+      {"Il saggio si terrà sabato 31 maggio alle ore 17:00 al Teatro Ghione, con gli allievi.",
+       "sabato 31 maggio alle ore 17:00", berlin(2025, 5, 31, 17), std::nullopt},
+      {"Vi aspettiamo alle ore 18 per la festa della scuola, con i bambini e le maestre.", "alle ore 18",
+       berlin(2025, 3, 3, 18), std::nullopt},
+      {"La riunione è giovedì 13 marzo dalle 18 alle 20 nella sala del comune, per il rinnovo del consiglio.",
+       "giovedì 13 marzo dalle 18 alle 20", berlin(2025, 3, 13, 18), berlin(2025, 3, 13, 20)},
+      {"Kom je ook op zaterdag 12 april vanaf 15.00 uur naar ons nieuwe huis?", "op zaterdag 12 april vanaf 15.00 uur",
+       berlin(2025, 4, 12, 15), std::nullopt},
+      {"Vrijdag 14 om 19 uur eten we bij ons thuis, en jullie zijn welkom.", "Vrijdag 14 om 19 uur",
+       berlin(2025, 3, 14, 19), std::nullopt},
+      {"O jantar será no sábado, 5 de abril, às 21h, na casa da Ana, com os amigos.", "sábado, 5 de abril, às 21h",
+       berlin(2025, 4, 5, 21), std::nullopt},
+      {"A reunião é na quinta-feira 13 de março das 19h às 21h na sede da associação.",
+       "quinta-feira 13 de março das 19h às 21h", berlin(2025, 3, 13, 19), berlin(2025, 3, 13, 21)},
+      {"Nous vous attendons le vendredi 7 à 19h, avec les enfants et les parents.", "vendredi 7 à 19h",
+       berlin(2025, 3, 7, 19), std::nullopt},
+      {"Wir treffen uns am Freitag, den 14. um 19 Uhr mit den Kindern der Klasse.", "Freitag, den 14. um 19 Uhr",
+       berlin(2025, 3, 14, 19), std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
