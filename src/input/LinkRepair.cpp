@@ -212,12 +212,14 @@ QString repairedLink(const QString& link, const std::optional<QString>& idDigits
     // Meeting links of this host start with the one-letter path "/l/".
     static const QRegularExpression letterPath(QStringLiteral(R"(^/[I1|]/)"));
     if (letterPath.match(rest).hasMatch()) rest.replace(1, 1, QLatin1Char('l'));
-    // "/meet/2459871236548?p=Lk4v": the numeric meeting ID's passcode follows a
-    // question mark, which the engine reads as a 7 run into the digits. With no
-    // question mark anywhere, a parameter needs one there.
-    static const QRegularExpression meetPasscode(QStringLiteral(R"(^/meet/\d+(7)p=[^?]*$)"));
-    if (const QRegularExpressionMatch passcode = meetPasscode.match(rest); passcode.hasMatch())
-      rest.replace(passcode.capturedStart(1), 1, QLatin1Char('?'));
+    // "/meet/2459871236548?p=Lk4v", "/l/meetup-join/19%3a.../0?context=": the
+    // meeting's parameters follow a question mark, which the engine reads as a
+    // 7 run into the numeric ID or the join link's closing "0". With no
+    // question mark anywhere, the first parameter needs one there.
+    static const QRegularExpression firstParameter(
+        QStringLiteral(R"(^/(?:meet/\d+|l/meetup-join/[^?/]+/0)(7)[A-Za-z]+=[^?]*$)"));
+    if (const QRegularExpressionMatch parameter = firstParameter.match(rest); parameter.hasMatch())
+      rest.replace(parameter.capturedStart(1), 1, QLatin1Char('?'));
   } else if (host == QLatin1String("meet.google.com")) {
     static const QRegularExpression codePath(QStringLiteral(R"(^/([^?#/]+))"));
     if (const QRegularExpressionMatch code = codePath.match(rest); code.hasMatch())

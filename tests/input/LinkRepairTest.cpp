@@ -28,9 +28,13 @@ TEST(LinkRepairTest, LookAlikesAreRepairedWhereTheLinksShapeDecides) {
       {"https://meet.google.com/hqv-mxbz-k0e", nullptr, "https://meet.google.com/hqv-mxbz-koe"},
       {"https://northwind.webex.corn/meet/sre", nullptr, "https://northwind.webex.com/meet/sre"},
       {"https://teams.microsoft.com/I/meetup-join/19", nullptr, "https://teams.microsoft.com/l/meetup-join/19"},
-      // A numeric meeting's passcode parameter needs the question mark read as 7.
+      // A meeting's first parameter needs the question mark read as 7.
       {"https://teams.microsoft.com/meet/24598712365487p=Lk4vQz", nullptr,
        "https://teams.microsoft.com/meet/2459871236548?p=Lk4vQz"},
+      {"https://teams.microsoft.com/l/meetup-join/19%3ameeting_NzA4/07context=%7b%22Tid%22", nullptr,
+       "https://teams.microsoft.com/l/meetup-join/19%3ameeting_NzA4/0?context=%7b%22Tid%22"},
+      {"https://teams.microsoft.com/l/meetup-join/19%3ameeting_NzA4/0?context=%7b%227context=", nullptr,
+       "https://teams.microsoft.com/l/meetup-join/19%3ameeting_NzA4/0?context=%7b%227context="},
       {"https://teams.microsoft.com/meet/2459871236548?p=Lk47p=Q", nullptr,
        "https://teams.microsoft.com/meet/2459871236548?p=Lk47p=Q"},
       {"https://example.com/meet/24598712365487p=Lk4vQz", nullptr, "https://example.com/meet/24598712365487p=Lk4vQz"},
