@@ -31,7 +31,8 @@ TEST(QuorbelReviewTest, OpensAWindowPerInputAndEndsWhenTheLastCloses) {
                                            "America/New_York", planning, files.filePath("missing.txt"), lunch});
 
   ASSERT_TRUE(review.waitForStarted(windowMilliseconds));
-  ASSERT_EQ(desktop->waitForWindows("Review Event", 2, windowMilliseconds), 2);
+  ASSERT_EQ(desktop->waitForWindows("Review Event", 2, windowMilliseconds), 2)
+      << review.readAllStandardError().toStdString();
   EXPECT_FALSE(review.waitForFinished(500)) << "the run ended with its windows open";
   const QList<QByteArray> windows =
       desktop->xdotool({"search", "--onlyvisible", "--name", "^Review Event$"}).trimmed().split('\n');

@@ -77,10 +77,13 @@ std::optional<QByteArray> TestDesktop::waitForLine(QProcess& process, const QByt
 
 bool TestDesktop::startServer() {
   // The server picks a free display and writes its number on the descriptor given.
+  // Without -noreset it starts over whenever its last client leaves, and drops a
+  // program connecting meanwhile: each xdotool call that polls for a window is a
+  // client that leaves.
   QProcess& server =
       launch(QStringLiteral("Xvfb"),
-             {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-              QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+             {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"), QStringLiteral("-screen"),
+              QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
   const std::optional<QByteArray> display = waitForLine(server, "", startMilliseconds);
   if (!display || display->isEmpty()) {
     std::fputs("Xvfb did not start\n", stderr);

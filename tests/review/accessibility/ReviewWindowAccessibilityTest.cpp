@@ -13,13 +13,15 @@
 
 namespace {
 
-// An X server of the test's own; it picks a free display and says which.
+// An X server of the test's own; it picks a free display and says which, and
+// keeps accepting clients when one leaves (no reset).
 class XServer {
  public:
   XServer() {
-    process_.start(QStringLiteral("Xvfb"),
-                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                    QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    process_.start(
+        QStringLiteral("Xvfb"),
+        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"), QStringLiteral("-screen"),
+         QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (process_.waitForReadyRead(20'000))
       display_ = QStringLiteral(":") + QString::fromUtf8(process_.readLine()).trimmed();
   }
