@@ -336,9 +336,9 @@ function foreignParserFor(text) {
     const word = written.toLowerCase();
     for (const [language, words] of languageWords) if (words.has(word)) counts.set(language, counts.get(language) + 1);
   }
-  // English, listed first, keeps a tie.
+  // English, listed first, keeps a tie, and needs no parser beside the English one.
   const [language, count] = [...counts].reduce((best, entry) => (entry[1] > best[1] ? entry : best));
-  return count >= fewestLanguageWords ? languageParser(language) : undefined;
+  return language !== "en" && count >= fewestLanguageWords ? languageParser(language) : undefined;
 }
 
 function overlaps(a, b) {

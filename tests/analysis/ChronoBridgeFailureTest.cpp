@@ -4,6 +4,9 @@
 #include "ScriptedAnswers.h"
 #include "core/DateCalendar.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace quorbel {
@@ -39,6 +42,32 @@ TEST(ChronoBridgeLoadingTest, ExceptionWhileLoadingStaysRecordedWhenTheProbeSucc
   ChronoBridge bridge(fixture("throws-while-loading"));
   EXPECT_TRUE(bridge.loaded());
   EXPECT_EQ(bridge.lastError(), QStringLiteral("Error: late failure"));
+}
+
+// The other languages' script is evaluated only for a text in one of them: a
+// folder without it still reads English texts, those that share words with
+// other languages too, and fails only the texts in another language.
+TEST(ChronoBridgeLoadingTest, EnglishTextsNeverAskForTheOtherLanguagesScript) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  ASSERT_TRUE(
+      QFile::copy(QStringLiteral(QUORBEL_BUILD_DATA_DIR "/chrono.bundle.js"), folder.filePath("chrono.bundle.js")));
+  ChronoBridge bridge(folder.path());
+  ASSERT_TRUE(bridge.loaded());
+  const struct {
+    const char* text;
+    bool read;
+  } cases[] = {
+      {"Please join us for the planning review on Tuesday at 10 am in the lobby of the east building.", true},
+      {"Meet at the den on Friday at 9 am, die-hard fans and their kids welcome", true},
+      {"Bonjour, nous vous attendons le mardi 8 avril à 14h30 dans la salle du conseil.", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(!bridge.parse(QString::fromUtf8(c.text), reference, QStringLiteral("UTC")).isEmpty(), c.read);
+    EXPECT_EQ(bridge.lastError().has_value(), !c.read);
+  }
+  EXPECT_EQ(bridge.lastError(), QStringLiteral("chrono-locales.bundle.js missing from bundle"));
 }
 
 class ScriptedBridgeTest : public ::testing::Test {
