@@ -20,4 +20,14 @@ std::optional<QString> scheduledSubject(const QString& sentence);
 // preposition: "Let's hold a short retro on it" gives "short retro".
 std::optional<QString> scheduledObject(const QString& sentence);
 
+// Whether the text holds a noun that names a kind of event, with a word that
+// says which one: "Spring Rummage Sale", "annual vaccination", "Algemene
+// Ledenvergadering"; not "Party of 4" or "First class".
+bool namesEventKind(const QString& text);
+
+// The noun phrase that ends in the first such noun, back to the clause's start,
+// a determiner or a preposition: "Next up: the New England Age Group
+// Championships, Fri-Sun" gives "New England Age Group Championships".
+std::optional<QString> eventNounPhrase(const QString& sentence);
+
 }  // namespace quorbel

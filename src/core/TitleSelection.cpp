@@ -49,6 +49,9 @@ constexpr qsizetype maximumHeadingCopies = 3;
 // a chat message "On-call handover Friday 9:00" names its event.
 constexpr int ownDateLineWeight = 2;
 
+// What a line near the date that names a kind of event adds.
+constexpr int eventNearDateWeight = 1;
+
 // Senders' names and mastheads weigh below every other line.
 constexpr int lowlyLineWeight = 10;
 
@@ -516,6 +519,12 @@ std::optional<QString> lineTitle(const QString& line, const QStringList& cuts, b
   if (!holdsTheDate && !(dateless && sentence)) return title;
   std::optional<QString> phrase = scheduledSubject(whole);
   if (!phrase && sentence) phrase = scheduledObject(whole);
+  // A line whose title names no kind of event gives way to the noun phrase
+  // that names one: "Great job last weekend, everyone! Next up: the Age Group
+  // Championships". Greetings, notices and chrome name none.
+  if ((!phrase || !makesTitle(*phrase)) && !(title && namesEventKind(*title)) && !isBoilerplate(text)) {
+    phrase = eventNounPhrase(whole);
+  }
   if (!phrase || !makesTitle(*phrase)) return title;
   const QString first = leadingGraphemes(*phrase, 1);
   return first.toUpper() + phrase->mid(first.size());
@@ -542,6 +551,13 @@ QString selectTitle(const QList<OCRLine>& lines, const QList<std::optional<QStri
     // The sender's own name and a newsletter's name stand in when nothing else does.
     if (namesSender(text, senders) || isMasthead(text)) {
       weight -= lowlyLineWeight;
+    }
+    // A heading at or just above the date that names a kind of event outweighs
+    // a sender's, an organisation's or a notice's heading that names none; in
+    // a picture, it adds nothing to the weight of a line already weighed there.
+    if (position <= datePosition && datePosition - position <= headingReach && startsWithCapital(text) &&
+        isHeadingLike(text) && namesEventKind(text)) {
+      weight = std::max(weight, eventNearDateWeight);
     }
     candidates.append({text, lines[position].lineIndex, weight, position});
   }

@@ -275,6 +275,40 @@ const QStringList& eventObjectLeads() {
   return leads;
 }
 
+const QStringList& eventNouns() {
+  static const QStringList nouns{
+      // English
+      "concert", "recital", "gala", "sale", "fair", "festival", "fest", "show", "performance", "rehearsal",
+      "championship", "championships", "tournament", "match", "game", "race", "10k", "5k", "marathon", "meeting",
+      "dinner", "lunch", "brunch", "breakfast", "party", "celebration", "reception", "potluck", "barbecue", "bbq",
+      "picnic", "cookout", "housewarming", "birthday", "wedding", "shower", "reunion", "fundraiser", "auction",
+      "workshop", "seminar", "webinar", "conference", "summit", "lecture", "class", "lesson", "session", "sessions",
+      "office hours", "vaccination", "checkup", "check-up", "cleaning", "haircut", "interview", "demo", "retro",
+      "standup", "sync", "tour", "hike", "yoga", "fry", "cleanup", "work day", "open house", "book club", "trivia",
+      "bingo", "screening", "exhibition", "ceremony", "graduation", "playdate", "sleepover", "carpool", "pickup",
+      "shift", "training", "orientation", "retreat", "service", "mass", "drinks", "happy hour", "science night",
+      "game night", "movie night", "parade", "crawl", "swap", "mixer", "social", "clinic", "review", "walkthrough",
+      // French
+      "réunion", "dîner", "déjeuner", "fête", "soirée", "anniversaire", "apéro", "atelier", "conférence", "spectacle",
+      "vernissage", "répétition", "kermesse", "pot", "assemblée",
+      // German
+      "treffen", "sitzung", "besprechung", "abendessen", "mittagessen", "feier", "geburtstag", "konzert", "probe",
+      "vortrag", "schulung", "abnahme", "elternabend", "versammlung",
+      // Spanish
+      "reunión", "cena", "comida", "almuerzo", "fiesta", "cumpleaños", "cumple", "boda", "concierto", "taller",
+      "partido", "ensayo", "asamblea",
+      // Italian
+      "riunione", "pranzo", "festa", "compleanno", "concerto", "incontro", "matrimonio", "assemblea",
+      // Dutch
+      "vergadering", "etentje", "diner", "feest", "verjaardag", "borrel", "bijeenkomst", "wedstrijd", "repetitie"};
+  return nouns;
+}
+
+const QStringList& eventCompoundEndings() {
+  static const QStringList endings{"fest", "feier", "vergadering", "versammlung", "sitzung", "feest", "borrel"};
+  return endings;
+}
+
 const QStringList& noticeKindWords() {
   static const QStringList words{"appointment", "reservation", "booking", "order",        "purchase",     "trip",
                                  "visit",       "ticket",      "tickets", "registration", "confirmation", "event",

@@ -67,6 +67,15 @@ const QStringList& eventVerbs();
 // "Reminder of your cleaning appointment", "scheduled your phone screen".
 const QStringList& eventObjectLeads();
 
+// Nouns that name a kind of event, in the languages invitations come in:
+// "concert", "rummage sale", "office hours", "Ledenvergadering", "cumpleaños".
+// Entries of two words match as a pair; a word also matches in its plural.
+const QStringList& eventNouns();
+
+// Endings of German and Dutch compounds that name an event: "Sommerfest",
+// "Ledenvergadering", "Elternabend" is no such compound ("Samstagabend" is a day).
+const QStringList& eventCompoundEndings();
+
 // Words of a notice's own kind: "your upcoming appointment", "your purchase".
 const QStringList& noticeKindWords();
 

@@ -109,7 +109,8 @@ namespace {
 
 void expectTitles(std::span<const TitleCase> cases) {
   for (const TitleCase& c : cases) {
-    EXPECT_EQ(titleOf(QString::fromUtf8(c.text)), QString::fromUtf8(c.title)) << c.text;
+    EXPECT_EQ(titleOf(QString::fromUtf8(c.text)), QString::fromUtf8(c.title))
+        << c.text << " gave " << titleOf(QString::fromUtf8(c.text)).toStdString();
   }
 }
 
@@ -356,9 +357,59 @@ TEST(TitleSelectionTest, InPicturesTheRepeatedSubjectAndTheLineAboveTheDateWin) 
                                     "Tuesday, March 10"}),
                         date),
             QStringLiteral("Farewell party for Ben!"));
-  // A pasted text keeps its first title-like line.
+  // A pasted text keeps its first title-like line unless one by the date names a kind of event.
+  EXPECT_EQ(titleOf(QStringLiteral("Northwind\nbring snacks\nTuesday, March 10"), date), QStringLiteral("Northwind"));
   EXPECT_EQ(titleOf(QStringLiteral("Northwind\nBoard game night\nTuesday, March 10"), date),
-            QStringLiteral("Northwind"));
+            QStringLiteral("Board game night"));
+}
+
+TEST(TitleSelectionTest, AnEventNamedByTheDateOutweighsHeadingsThatNameNone) {
+  const struct {
+    const char* text;
+    const char* date;
+    const char* title;
+  } cases[] = {
+      // A club's or a parish's heading and its kind of message give way to the event's heading or label.
+      {"Maple Grove Rowing Club \u2014 Weekly Notes\nSpring Regatta Dinner\nFriday, April 3 at 7pm",
+       "Friday, April 3 at 7pm", "Spring Regatta Dinner"},
+      {"St. Mary's Parish \u2014 This Week\nPancake Breakfast: Sunday, March 15, 8 to 11 AM",
+       "Sunday, March 15, 8 to 11 AM", "Pancake Breakfast"},
+      {"Westbrook Animal Hospital\nBella's annual vaccination is due on 07/04/2026", "07/04/2026",
+       "Bella's annual vaccination is due"},
+      // In a sentence, the phrase that ends in the event's noun, back to its determiner or the clause's start.
+      {"Harbor Chess Society \u2014 March update\n\nWell played last month, all! Next up: the Winter Blitz "
+       "Tournament, Sat 14 March, in the library.",
+       "Sat 14 March", "Winter Blitz Tournament"},
+      {"Coro de Getafe\n\u00a1Qu\u00e9 ganas! Lo celebramos con una cena de cumplea\u00f1os el s\u00e1bado 18 de "
+       "abril.",
+       "el s\u00e1bado 18 de abril", "Cena de cumplea\u00f1os"},
+      // Compounds name their kind: Dutch and German event words.
+      {"Roeiclub Nereus\nVoorjaarsborrel: vrijdag 3 april, 17:00", "vrijdag 3 april, 17:00", "Voorjaarsborrel"},
+      // A noun that says of no event which it is, a sentence's tail, a heading far
+      // above the date or an event heading of its own keep the first line.
+      {"Osteria Lupa\n\nParty of 4\nSaturday, March 14 at 7:30 PM", "Saturday, March 14 at 7:30 PM", "Osteria Lupa"},
+      {"Intro to Wheel Throwing\n\nFirst class: Thursday, March 19", "Thursday, March 19", "Intro to Wheel Throwing"},
+      {"Hannah & Daniel\n\nat the celebration of their marriage\nSaturday, June 20", "Saturday, June 20",
+       "Hannah & Daniel"},
+      {"Oak Street Choir\n\nSpring Gala\nTickets on sale now\nDoors open early\nTuesday, March 10", "Tuesday, March 10",
+       "Oak Street Choir"},
+      {"Spring Open House\n\nWinter Concert Rehearsal\nTuesday, March 10", "Tuesday, March 10", "Spring Open House"},
+      // Addresses and links hold no words: "webinars@" names no event.
+      {"Zero-Downtime Migrations\nQuestions to: webinars@tidewater.example.com\nMarch 25, 2 PM", "March 25, 2 PM",
+       "Zero-Downtime Migrations"},
+  };
+  for (const auto& c : cases) {
+    const QList<std::optional<QString>> excluded{QString::fromUtf8(c.date), std::nullopt, std::nullopt};
+    EXPECT_EQ(titleOf(QString::fromUtf8(c.text), excluded), QString::fromUtf8(c.title))
+        << c.text << " gave " << titleOf(QString::fromUtf8(c.text), excluded).toStdString();
+  }
+  // Without a date, a sentence is titled by the event it names.
+  EXPECT_EQ(titleOf(QString::fromUtf8(
+                        "Hello all \u2014 Mr. Okoro is starting lunchtime chess club sessions for "
+                        "any fifth grader who wants extra practice before the spring tests.\n\nThanks,\nLincoln School "
+                        "Office"))
+                .toStdString(),
+            "Starting lunchtime chess club sessions");
 }
 
 TEST(TitleSelectionTest, TheDatesOwnLineNamesItsEventInPictures) {
