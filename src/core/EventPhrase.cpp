@@ -71,10 +71,11 @@ bool isEventNoun(const QString& word) {
   });
 }
 
-// A word that says which event a noun names: no stop word, ordinal or number.
+// A word that says which event a noun names: no stop word, ordinal, number or
+// single letter (the "s" a cut leaves of "tomorrow's").
 bool isQualifier(const QString& word) {
   static const QStringList ordinals{"first", "second", "third", "last", "final", "next"};
-  return !phraseStops().contains(word) && !ordinals.contains(word) &&
+  return word.size() > 1 && !phraseStops().contains(word) && !ordinals.contains(word) &&
          !std::ranges::all_of(word, [](QChar c) { return c.isDigit(); });
 }
 

@@ -166,7 +166,7 @@ const QString& greetingPattern() {
 // puts its sender before the greeting: "Fade Lab Barbers: Hi Sam! You're booked".
 QString withoutLeadingGreeting(const QString& text) {
   static const IcuRegex greeting = *IcuRegex::compile(
-      QStringLiteral(R"((?i)^(?:[^:\s][^:]{0,39}:\s+(?=)") + greetingPattern() + QStringLiteral(R"())?(?:)") +
+      QString::fromUtf8(R"((?i)^[¡¿]?(?:[^:\s][^:]{0,39}:\s+(?=)") + greetingPattern() + QStringLiteral(R"())?(?:)") +
       greetingPattern() +
       QStringLiteral(
           R"(|thanks|thank you|booked|confirmed|you're all set|you’re all set)\b[^,.!?–—]{0,30}(?:,\s*(?-i:\p{Lu})[\p{L}'’-]*(?=[!.]))?(?:[,.!?]+|\s[-–—])\s+(?=\S))"));
@@ -330,7 +330,9 @@ bool isTimeOfDayGreeting(const QString& text) {
 }
 
 bool isBoilerplate(const QString& text) {
-  const QString lower = trimmed(lowercased(text));
+  // Spanish opens an exclamation or a question with its inverted mark: "¡Hola familia!".
+  QString lower = trimmed(lowercased(text));
+  if (lower.startsWith(u'¡') || lower.startsWith(u'¿')) lower.remove(0, 1);
   for (const QString& start : boilerplateLineStarts()) {
     if (startsWithPhrase(lower, start)) return true;
   }
@@ -519,11 +521,15 @@ std::optional<QString> lineTitle(const QString& line, const QStringList& cuts, b
   if (!holdsTheDate && !(dateless && sentence)) return title;
   std::optional<QString> phrase = scheduledSubject(whole);
   if (!phrase && sentence) phrase = scheduledObject(whole);
-  // A line whose title names no kind of event gives way to the noun phrase
-  // that names one: "Great job last weekend, everyone! Next up: the Age Group
-  // Championships". Greetings, notices and chrome name none.
-  if ((!phrase || !makesTitle(*phrase)) && !(title && namesEventKind(*title)) && !isBoilerplate(text)) {
-    phrase = eventNounPhrase(whole);
+  if (phrase && !makesTitle(*phrase)) phrase.reset();
+  // What names no kind of event gives way to the noun phrase that names one:
+  // "Great job last weekend, everyone! Next up: the Age Group Championships".
+  // Away from the date, greetings, notices and chrome name none; on its line a
+  // notice names the event it is about ("This is a reminder that Biscuit is
+  // booked in for his annual vaccination").
+  const std::optional<QString>& named = phrase ? phrase : title;
+  if (!(named && namesEventKind(*named)) && (holdsTheDate || !isBoilerplate(text))) {
+    if (std::optional<QString> noun = eventNounPhrase(whole); noun && makesTitle(*noun)) phrase = std::move(noun);
   }
   if (!phrase || !makesTitle(*phrase)) return title;
   const QString first = leadingGraphemes(*phrase, 1);

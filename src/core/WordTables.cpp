@@ -209,11 +209,13 @@ const QStringList& boilerplateLineStarts() {
 
 const QStringList& greetingWords() {
   static const QStringList words{
-      "hi",           "hello",        "hey",           "hiya",    "dear",    "good morning", "good afternoon",
-      "good evening", "liebe",        "lieber",        "liebes",  "hallo",   "guten morgen", "guten tag",
-      "guten abend",  "sehr geehrte", "sehr geehrter", "bonjour", "bonsoir", "salut",        "coucou",
-      "cher",         "chère",        "chers",         "chères",  "hola",    "buenos días",  "querido",
-      "querida",      "queridos",     "buongiorno",    "ciao"};
+      "hi",           "hello",        "hey",           "hiya",    "dear",     "good morning", "good afternoon",
+      "good evening", "liebe",        "lieber",        "liebes",  "hallo",    "guten morgen", "guten tag",
+      "guten abend",  "sehr geehrte", "sehr geehrter", "bonjour", "bonsoir",  "salut",        "coucou",
+      "cher",         "chère",        "chers",         "chères",  "hola",     "buenos días",  "querido",
+      "querida",      "queridos",     "buongiorno",    "ciao",    "estimado", "estimada",     "estimados",
+      "estimadas",    "cari",         "caro",          "gentile", "gentili",  "beste",        "geachte",
+      "hoi"};
   return words;
 }
 

@@ -43,7 +43,8 @@ const QStringList& titleLabels();
 const QStringList& boilerplateLineStarts();
 
 // Words that open a greeting, in the languages invitations come in: "Hi Sam!",
-// "Liebe Eltern der 3b,", "Chers parents,". Matched as whole words at a line's start.
+// "Liebe Eltern der 3b,", "Chers parents,", "Beste leden,", "¡Hola familia!".
+// Matched as whole words at a line's start, after a Spanish inverted mark.
 const QStringList& greetingWords();
 
 // Headings that name only the kind of notice, matched as the whole line or

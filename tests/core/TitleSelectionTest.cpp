@@ -295,6 +295,11 @@ TEST(TitleSelectionTest, MessagesAreTitledWithoutTheirSpeakerAndGreeting) {
       {"Hallo zusammen! Grillabend im Hof", "Grillabend im Hof"},
       {"À très vite,\nMit freundlichen Grüßen\nCordialement\nPot de l'amitié", "Pot de l'amitié"},
       {"Morning Jordan!\nEvening all,\nTokyo sync", "Tokyo sync"},
+      {"\u00a1Hola familia! \xF0\x9F\x8E\x89\nCena de fin de curso", "Cena de fin de curso"},
+      {"Beste leden,\nVoorjaarsborrel", "Voorjaarsborrel"},
+      {"Geachte ouders,\nKerstmarkt op school", "Kerstmarkt op school"},
+      {"Cari amici, la festa d'estate", "la festa d'estate"},
+      {"Estimados vecinos:\nAsamblea de primavera", "Asamblea de primavera"},
       // A chat's short replies and its mentions address people, not the event.
       {"ta, will do\nSounds good\nPasst, bin dabei.\nDanke!\nGreat Lakes cruise", "Great Lakes cruise"},
       {"@everyone Game night on voice!", "Game night on voice!"},
@@ -376,6 +381,11 @@ TEST(TitleSelectionTest, AnEventNamedByTheDateOutweighsHeadingsThatNameNone) {
        "Sunday, March 15, 8 to 11 AM", "Pancake Breakfast"},
       {"Westbrook Animal Hospital\nBella's annual vaccination is due on 07/04/2026", "07/04/2026",
        "Bella's annual vaccination is due"},
+      // A notice, or a subject that names no event, on the date's line gives way to the event it is about.
+      {"Westbrook Animal Hospital\nThis is a reminder that Bella is booked in for her annual vaccination on "
+       "07/04/2026 at 9:00.",
+       "on 07/04/2026 at 9:00", "Annual vaccination"},
+      {"Lakeside Dental\nMaya is booked in for a deep cleaning on Friday at 3.", "on Friday at 3", "Deep cleaning"},
       // In a sentence, the phrase that ends in the event's noun, back to its determiner or the clause's start.
       {"Harbor Chess Society \u2014 March update\n\nWell played last month, all! Next up: the Winter Blitz "
        "Tournament, Sat 14 March, in the library.",
