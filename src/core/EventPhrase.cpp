@@ -72,9 +72,12 @@ bool isEventNoun(const QString& word) {
 }
 
 // A word that says which event a noun names: no stop word, ordinal, number or
-// single letter (the "s" a cut leaves of "tomorrow's").
+// single letter (the "s" a cut leaves of "tomorrow's"). "La prochaine soirée"
+// says only that one comes, in any of the languages.
 bool isQualifier(const QString& word) {
-  static const QStringList ordinals{"first", "second", "third", "last", "final", "next"};
+  static const QStringList ordinals{"first",    "second",    "third",    "last",     "final",    "next",
+                                    "prochain", "prochaine", "próximo",  "próxima",  "prossimo", "prossima",
+                                    "nächste",  "nächsten",  "nächster", "volgende", "dernier",  "dernière"};
   return word.size() > 1 && !phraseStops().contains(word) && !ordinals.contains(word) &&
          !std::ranges::all_of(word, [](QChar c) { return c.isDigit(); });
 }

@@ -20,7 +20,8 @@ const QStringList labelPrefixes{
 const QStringList dayAndMonthNames{"monday",  "tuesday",   "wednesday", "thursday", "friday",  "saturday", "sunday",
                                    "january", "february",  "march",     "april",    "may",     "june",     "july",
                                    "august",  "september", "october",   "november", "december"};
-const QStringList streetWords{"street", "st.", "road", "rd.", "avenue", "ave", "blvd", "boulevard", "suite", "ste."};
+const QStringList streetWords{"street", "st",  "road", "rd", "avenue", "ave",     "blvd",   "boulevard",
+                              "suite",  "ste", "lane", "ln", "drive",  "parkway", "highway"};
 
 constexpr qsizetype minimumTitleLength = 3;
 constexpr qsizetype maximumTitleLength = 90;
@@ -386,7 +387,8 @@ bool isDateFragment(const QString& text) {
 }
 
 bool isAddressLike(const QString& text) {
-  return streetNumberPattern().contains(text) && containsAnyOf(lowercased(text), streetWords);
+  return streetNumberPattern().contains(text) &&
+         std::ranges::any_of(wordsOf(lowercased(text)), [](const QString& word) { return streetWords.contains(word); });
 }
 
 bool isNonTitleLine(const QString& text) {
@@ -554,14 +556,14 @@ QString selectTitle(const QList<OCRLine>& lines, const QList<std::optional<QStri
     if (!found) continue;
     const QString& text = *found;
     int weight = weighted ? titleWeight(lines, position, text, datePosition) : 0;
-    // The sender's own name and a newsletter's name stand in when nothing else does.
-    if (namesSender(text, senders) || isMasthead(text)) {
-      weight -= lowlyLineWeight;
-    }
+    // The sender's own name and a newsletter's name stand in when nothing else
+    // does, even where they name a kind of event ("Jamaica Plain Animal Clinic").
+    const bool lowly = namesSender(text, senders) || isMasthead(text);
+    if (lowly) weight -= lowlyLineWeight;
     // A heading at or just above the date that names a kind of event outweighs
     // a sender's, an organisation's or a notice's heading that names none; in
     // a picture, it adds nothing to the weight of a line already weighed there.
-    if (position <= datePosition && datePosition - position <= headingReach && startsWithCapital(text) &&
+    if (!lowly && position <= datePosition && datePosition - position <= headingReach && startsWithCapital(text) &&
         isHeadingLike(text) && namesEventKind(text)) {
       weight = std::max(weight, eventNearDateWeight);
     }

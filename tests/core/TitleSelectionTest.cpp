@@ -163,6 +163,10 @@ TEST(TitleSelectionTest, HeaderLinesStampsAndCalendarStripsAreNeverTitles) {
       {"08:47 eee A 91%\nFive-a-side", "Five-a-side"},
       {"All day\nTeam volunteering day", "Team volunteering day"},
       {"Document text:\nThe Lumineers", "The Lumineers"},
+      // A street line, however its street word is written, neither titles nor carries on a title.
+      {"3710 Washington St, Jamaica Plain, MA 02130\nWellness Exam", "Wellness Exam"},
+      {"Quarry Hill Tennis Club\n112 Orchard Ln\nSpring Mixer", "Quarry Hill Tennis Club"},
+      {"41 Harbour Road\n1200 Beacon Drive, Suite 4\nBoard Game Night", "Board Game Night"},
   };
   expectTitles(cases);
   // The date's own line is no sender's, however it looks.
@@ -404,6 +408,18 @@ TEST(TitleSelectionTest, AnEventNamedByTheDateOutweighsHeadingsThatNameNone) {
       {"Oak Street Choir\n\nSpring Gala\nTickets on sale now\nDoors open early\nTuesday, March 10", "Tuesday, March 10",
        "Oak Street Choir"},
       {"Spring Open House\n\nWinter Concert Rehearsal\nTuesday, March 10", "Tuesday, March 10", "Spring Open House"},
+      // A sender's own name stays below the event even when it names a kind of one.
+      {"Reminder: Pepper's dental cleaning\n\nFrom: \"Northside Animal Clinic\" <desk@northside.example.com>\n\n"
+       "Hello Sam,\n\nNorthside Animal Clinic\nThursday, March 12 at 4 PM",
+       "Thursday, March 12 at 4 PM", "Pepper's dental cleaning"},
+      // "Next" says only that one comes, in any language: the sentence names no kind of event.
+      {"Soir\u00e9e quiz\nLa prochaine soir\u00e9e quiz de l'Association des parents aura lieu le jeudi 2 avril "
+       "\u00e0 19 h 30, \u00e0 la brasserie du coin, et les profits iront au voyage de fin d'ann\u00e9e.",
+       "le jeudi 2 avril \u00e0 19 h 30", "Soir\u00e9e quiz"},
+      {"Torneo de primavera\nLa pr\u00f3xima reuni\u00f3n es el martes 14 de abril.", "el martes 14 de abril",
+       "Torneo de primavera"},
+      {"Harbor Rowing Club news\nOur next meeting is on Tuesday, March 10.", "on Tuesday, March 10",
+       "Harbor Rowing Club news"},
       // Addresses and links hold no words: "webinars@" names no event.
       {"Zero-Downtime Migrations\nQuestions to: webinars@tidewater.example.com\nMarch 25, 2 PM", "March 25, 2 PM",
        "Zero-Downtime Migrations"},
