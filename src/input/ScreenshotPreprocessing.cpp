@@ -22,6 +22,9 @@ constexpr int tileSide = 8;
 // Tiles whose median is darker than this are dark backgrounds.
 constexpr int darkBelow = 128;
 
+// Touching tiles whose medians differ by no more than this share a background.
+constexpr int sameBackgroundWithin = 24;
+
 // The median shade of the tile at the top left corner, clipped to the image.
 int medianShade(const QImage& grey, int left, int top) {
   std::array<int, 256> counts{};
@@ -63,10 +66,49 @@ class Tiles {
     return found;
   }
 
-  // Each run of touching tiles of one shade, in the shades given.
-  std::vector<std::vector<int>> parts(const std::vector<bool>& dark) const {
+  // The parts of the window, each with a background of its own: the runs of
+  // touching tiles of one shade, and inside the light ones blocks of another
+  // background (a coloured chat bubble on a white page). A block grows from
+  // tiles whose three rows of seven tiles all have the shade and nearly the
+  // median of their own, so the tiles of a line of text, whose median its
+  // letters move, go with the block around them. Dark parts stay whole: their
+  // blocks of near shades (a side bar beside a message list) would each map
+  // the same text a little differently.
+  std::vector<std::vector<int>> parts(const std::vector<bool>& shade) const {
+    std::vector<int> partOf(shade.size(), -1);
     std::vector<std::vector<int>> found;
-    std::vector<bool> seen(dark.size());
+    std::vector<int> reached;
+    for (int start = 0; start < static_cast<int>(shade.size()); ++start) {
+      if (partOf[start] >= 0 || !isEven(start, shade)) continue;
+      partOf[start] = static_cast<int>(found.size());
+      std::vector<int> block{start};
+      for (size_t next = 0; next < block.size(); ++next)
+        for (const int neighbour : neighbours(block[next])) {
+          if (partOf[neighbour] >= 0 || !isEven(neighbour, shade) ||
+              std::abs(medians_[neighbour] - medians_[block[next]]) > sameBackgroundWithin)
+            continue;
+          partOf[neighbour] = partOf[start];
+          block.push_back(neighbour);
+        }
+      reached.insert(reached.end(), block.begin(), block.end());
+      found.push_back(std::move(block));
+    }
+    for (size_t next = 0; next < reached.size(); ++next)
+      for (const int neighbour : neighbours(reached[next])) {
+        if (partOf[neighbour] >= 0 || shade[neighbour] != shade[reached[next]]) continue;
+        partOf[neighbour] = partOf[reached[next]];
+        found[partOf[neighbour]].push_back(neighbour);
+        reached.push_back(neighbour);
+      }
+    std::vector<bool> placed(shade.size());
+    for (size_t tile = 0; tile < shade.size(); ++tile) placed[tile] = partOf[tile] >= 0;
+    for (std::vector<int>& run : runs(shade, placed)) found.push_back(std::move(run));
+    return found;
+  }
+
+  // Each run of touching tiles of one shade, in the shades given, of the tiles not yet placed.
+  std::vector<std::vector<int>> runs(const std::vector<bool>& dark, std::vector<bool> seen) const {
+    std::vector<std::vector<int>> found;
     for (int start = 0; start < static_cast<int>(dark.size()); ++start) {
       if (seen[start]) continue;
       seen[start] = true;
@@ -93,7 +135,7 @@ class Tiles {
     std::vector<bool> shade = dark_;
     std::vector<bool> settled(dark_.size());
     std::vector<int> reached;
-    for (const std::vector<int>& part : parts(dark_))
+    for (const std::vector<int>& part : runs(dark_, std::vector<bool>(dark_.size())))
       if (std::any_of(part.begin(), part.end(), [&](int tile) { return isInside(tile); }))
         for (const int tile : part) {
           settled[tile] = true;
@@ -132,20 +174,54 @@ class Tiles {
     return true;
   }
 
+  // A tile of a light block's background: its three rows of seven tiles keep
+  // the tile's own shade and nearly its median.
+  bool isEven(int tile, const std::vector<bool>& shade) const {
+    if (shade[tile] || dark_[tile]) return false;
+    const int row = tile / columns_, column = tile % columns_;
+    for (int r = std::max(0, row - 1); r <= std::min(rows_ - 1, row + 1); ++r)
+      for (int c = std::max(0, column - 3); c <= std::min(columns_ - 1, column + 3); ++c) {
+        const int other = r * columns_ + c;
+        if (shade[other] != shade[tile] || std::abs(medians_[other] - medians_[tile]) > sameBackgroundWithin)
+          return false;
+      }
+    return true;
+  }
+
   int columns_, rows_;
   std::vector<int> medians_;
   std::vector<bool> dark_;
 };
 
-// Shades of a dark part with the given background inverted and stretched so
-// that the background is white; a light part keeps its shades.
-std::array<uchar, 256> toWhiteBackground(int background, bool dark) {
+// Shades of a part with light text inverted and stretched so that the
+// background is white; a part with dark text keeps its shades.
+std::array<uchar, 256> toWhiteBackground(int background, bool lightText) {
   std::array<uchar, 256> mapped{};
   for (int shade = 0; shade < 256; ++shade) {
     const double ink = (255.0 - shade) / std::max(1, 255 - background);
-    mapped[shade] = dark ? static_cast<uchar>(std::clamp(ink * 255.0, 0.0, 255.0)) : static_cast<uchar>(shade);
+    mapped[shade] = lightText ? static_cast<uchar>(std::clamp(ink * 255.0, 0.0, 255.0)) : static_cast<uchar>(shade);
   }
   return mapped;
+}
+
+// Shades this far from a part's background are its text.
+constexpr int inkFromBackground = 48;
+
+// A light part whose text is lighter still: white text in a coloured chat
+// bubble or button, which would read as faint light-on-grey.
+bool holdsLighterText(const QImage& grey, const Tiles& tiles, const std::vector<int>& part, int background) {
+  qsizetype lighter = 0, darker = 0;
+  for (const int tile : part) {
+    const QRect rect = tiles.rect(tile).intersected(grey.rect());
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+      const uchar* line = grey.constScanLine(y);
+      for (int x = rect.left(); x <= rect.right(); ++x) {
+        lighter += line[x] > background + inkFromBackground;
+        darker += line[x] < background - inkFromBackground;
+      }
+    }
+  }
+  return lighter > darker;
 }
 
 }  // namespace
@@ -160,7 +236,9 @@ QImage darkOnLight(const QImage& grey) {
   for (size_t index = 0; index < parts.size(); ++index) {
     for (const int tile : parts[index]) partOf[tile] = static_cast<int>(index);
     backgrounds.push_back(tiles.background(parts[index], shade));
-    mappings.push_back(toWhiteBackground(backgrounds.back(), shade[parts[index].front()]));
+    const bool dark = shade[parts[index].front()];
+    mappings.push_back(
+        toWhiteBackground(backgrounds.back(), dark || holdsLighterText(grey, tiles, parts[index], backgrounds.back())));
   }
 
   // A tile at the border of two parts holds pixels of both: each pixel goes

@@ -10,8 +10,9 @@ namespace quorbel {
 QImage greyOnWhite(const QImage& image);
 
 // The grey image as dark text on white in every part: a dark part (a dark
-// theme's page, a side bar, a selected row, a coloured banner or button) is
-// inverted, and each part's background is stretched to white. The engine
+// theme's page, a side bar, a selected row, a coloured banner or button) and
+// a part with text lighter than its background (a coloured chat bubble) are
+// inverted, with the part's background stretched to white. The engine
 // takes a dark block beside light ones for a picture and drops its text, and
 // its one threshold for the whole page loses grey text on a dark or grey part.
 QImage darkOnLight(const QImage& grey);

@@ -75,7 +75,7 @@ QList<Screenshot> windowScreenshots(bool newest) {
 // (a password token's l or I at 13 pixels), and the middle dot between a date
 // and its time is often lost, so fewer of their exact texts are required.
 TEST(ScreenshotAccuracyTest, WindowScreenshotsReadAccurately) {
-  expectAccurateReading(windowScreenshots(false), 45, 0.973, 0.92);
+  expectAccurateReading(windowScreenshots(false), 45, 0.974, 0.92);
 }
 
 TEST(ScreenshotAccuracyTest, NewestWindowScreenshotsReadAsWellAsMeasured) {

@@ -33,6 +33,24 @@ TEST(ScreenshotPreprocessingTest, DarkAndGreyPartsBecomeDarkInkOnWhite) {
     EXPECT_LE(shade(ink.x(), ink.y()), 160) << ink.x() << "," << ink.y();
 }
 
+// White text in a coloured bubble of a light chat is inverted with its
+// bubble; the page's dark text stays as it is.
+TEST(ScreenshotPreprocessingTest, WhiteTextInAColouredBubbleBecomesInk) {
+  QImage chat = greyImage({320, 200}, 255);
+  QPainter painter(&chat);
+  painter.fillRect(120, 100, 180, 48, QColor(170, 170, 170));  // bubble
+  painter.fillRect(140, 120, 100, 3, QColor(255, 255, 255));   // its white text
+  painter.fillRect(20, 40, 100, 3, QColor(20, 20, 20));        // dark text on the page
+  painter.end();
+
+  const QImage light = darkOnLight(chat);
+  const auto shade = [&](int x, int y) { return qGray(light.pixel(x, y)); };
+  EXPECT_GE(shade(280, 106), 250);
+  EXPECT_LE(shade(150, 121), 60);
+  EXPECT_EQ(shade(30, 41), 20);
+  EXPECT_EQ(shade(200, 20), 255);
+}
+
 // Thick strokes of large dark letters on a light page are no dark part: they stay ink.
 TEST(ScreenshotPreprocessingTest, ThickLettersStayInk) {
   QImage page = greyImage({200, 120}, 255);
