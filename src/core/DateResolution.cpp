@@ -453,6 +453,8 @@ std::optional<DraftDate> resolveDate(const QList<ChronoParseCandidate>& candidat
   return chosen;
 }
 
+bool leavesDateOpen(const QString& text) { return containsAnyOf(lowercased(text), openDatePhrases()); }
+
 QList<ParseAlternative> alternativeReadings(const QList<ChronoParseCandidate>& candidates,
                                             const DateCalendar& calendar) {
   QList<ParseAlternative> alternatives;

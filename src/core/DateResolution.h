@@ -48,6 +48,10 @@ struct DateContext {
 std::optional<DraftDate> resolveDate(const QList<ChronoParseCandidate>& candidates, const DateCalendar& calendar,
                                      const DateContext& context = {});
 
+// Whether the text says the event's day is still to be chosen ("date TBD",
+// "we haven't settled the date yet"): then none of its dates is the event's.
+bool leavesDateOpen(const QString& text);
+
 // Every candidate that states something, then every date-and-time pair.
 QList<ParseAlternative> alternativeReadings(const QList<ChronoParseCandidate>& candidates,
                                             const DateCalendar& calendar);

@@ -59,9 +59,11 @@ EventDraft EventDraftMerger::merge(const OCRDocument& document, Instant referenc
 
   EventDraft draft = blankDraft(text, zone);
 
-  std::optional<DraftDate> date =
-      resolveDate(candidates, calendar, {text, referenceDate, isRecognisedPicture(document.lines)});
-  if (!date) date = detectedDraftDate(detected.dates);
+  std::optional<DraftDate> date;
+  if (!leavesDateOpen(text)) {
+    date = resolveDate(candidates, calendar, {text, referenceDate, isRecognisedPicture(document.lines)});
+    if (!date) date = detectedDraftDate(detected.dates);
+  }
   if (date) {
     std::optional<Instant> end = arrivalEnd(*date, candidates, text, calendar).or_else([&] {
       return checkOutEnd(*date, candidates, text, calendar);

@@ -37,6 +37,34 @@ const QStringList& formerValueWords() {
   return words;
 }
 
+const QStringList& openDatePhrases() {
+  static const QStringList phrases{"date tbd",
+                                   "date and time tbd",
+                                   "date tba",
+                                   "date to be decided",
+                                   "date to be determined",
+                                   "date to be confirmed",
+                                   "date to be announced",
+                                   "date is still open",
+                                   "date not yet set",
+                                   "date not set yet",
+                                   "settled the date yet",
+                                   "set a date yet",
+                                   "picked a date yet",
+                                   "chosen a date yet",
+                                   "fecha por confirmar",
+                                   "fecha por definir",
+                                   "date à confirmer",
+                                   "date à définir",
+                                   "datum volgt",
+                                   "termin folgt",
+                                   "data da definire",
+                                   "data da confermare",
+                                   "data a definir",
+                                   "data a confirmar"};
+  return phrases;
+}
+
 const QStringList& arrivalWords() {
   static const QStringList words{"arrive", "arrives", "arriving", "arrival", "arr", "lands", "landing"};
   return words;

@@ -25,6 +25,9 @@ const QStringList& entryPhrases();
 // Words right before a value that a change replaced: "(was 8:30 AM)", "originally 3pm".
 const QStringList& formerValueWords();
 
+// Phrases that say the event's day is still to be chosen: "date TBD", "haven't set a date yet".
+const QStringList& openDatePhrases();
+
 // Words that mark a journey's arrival: "Arrives 3:22 PM", "lands 9:05".
 const QStringList& arrivalWords();
 

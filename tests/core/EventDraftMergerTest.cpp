@@ -130,6 +130,22 @@ TEST_F(EventDraftMergerTest, ParserDateWinsOverTheDetectorsDate) {
   EXPECT_EQ(draft.alternatives.first().label, u"Friday 3pm"_qs);
 }
 
+// A day still to be chosen is none of the text's dates, the parser's nor the
+// detector's; they stay for review. A time still to be set leaves the day.
+TEST_F(EventDraftMergerTest, TextThatLeavesItsDayOpenHasNoDate) {
+  chrono.candidates = {fridayAtThreeCandidate(8)};
+  detector.result.dates = {{u"Friday 3pm"_qs, fridayAtThree, 0}};
+  for (const char16_t* text : {u"Potluck Friday 3pm? Date TBD, a poll follows", u"Book swap (date to be decided)",
+                               u"We haven’t set a date yet, Friday 3pm maybe?", u"Cena: fecha por confirmar"}) {
+    SCOPED_TRACE(QString::fromUtf16(text).toStdString());
+    const EventDraft draft = merge(QString::fromUtf16(text));
+    EXPECT_FALSE(draft.start);
+    EXPECT_FALSE(draft.end);
+    EXPECT_EQ(draft.alternatives.size(), 1);
+  }
+  EXPECT_EQ(merge(u"Potluck Friday 3pm, time TBD"_qs).start, fridayAtThree);
+}
+
 TEST_F(EventDraftMergerTest, DateLocationAndLinkAreCutOutOfTheTitleLine) {
   const QString text = u"Team Sync | Friday 3pm | Main Hall | https://zoom.us/j/123\nSee you there"_qs;
   chrono.candidates = {fridayAtThreeCandidate(12)};
