@@ -201,9 +201,31 @@ bool isInDateList(const ChronoParseCandidate& candidate, const QString& text, co
   return lines >= shortestDateList;
 }
 
+// A reply's quoted messages or header lines: what comes after them was written before.
+bool holdsReplyBoundary(const QString& text, qsizetype from, qsizetype to) {
+  for (qsizetype start = from; start < to;) {
+    const LineSpan line = lineAt(text, start);
+    const QString lower = trimmed(lowercased(text.mid(line.start, line.end - line.start)));
+    if (lower.startsWith(u'>') || containsAnyOf(lower, messageStampPhrases())) return true;
+    for (const QString& label : messageHeaderLabels()) {
+      if (lower.startsWith(label)) return true;
+    }
+    start = line.end + 1;
+  }
+  return false;
+}
+
+// Words right before a time that change the event's to it: "can we push to 2:30".
+bool followsChangeWords(const ChronoParseCandidate& time, const QString& text) {
+  const qsizetype start = std::clamp<qsizetype>(time.index, 0, text.size());
+  const qsizetype from = std::max<qsizetype>(0, start - formerValueLead);
+  return containsAnyOf(lowercased(text.mid(from, start - from)), changeLeadPhrases());
+}
+
 struct WeightedReading {
   DraftDate reading;
   int score = 0;
+  qsizetype end = 0;  // where the last of its candidates ends in the text
 };
 
 // A chat's stamp of a message, "[3/9/26, 8:14 AM] Name: ...": the day a line
@@ -355,6 +377,39 @@ ParseAlternative alternativeFrom(const DraftDate& reading) {
   return {QUuid::createUuid(), reading.matchedText, reading.start, reading.end, reading.allDay, reading.source};
 }
 
+// A conversation moves its event: after a question ("can we do 8?", "any chance
+// we push it?"), a later message that names the same day at another time ("done,
+// 8pm Thursday") or a time after words that change it ("pushing to 8:30") sets
+// the time; the last one holds. Messages quoted under a reply are older ones,
+// and a labelled line or a window's stamp proposes nothing.
+DraftDate movedLater(DraftDate chosen, qsizetype after, const QList<ChronoParseCandidate>& candidates,
+                     const DateContext& context, const DateCalendar& calendar) {
+  const QString& text = context.text;
+  if (chosen.allDay || text.isEmpty()) return chosen;
+  const std::optional<CalendarDay> day = calendar.day(chosen.start);
+  std::optional<Instant> moved;
+  for (const ChronoParseCandidate& candidate : candidates) {
+    if (candidate.index < after || candidate.index > text.size() || !hasCertainTime(candidate)) continue;
+    const QStringView between = QStringView(text).mid(after, candidate.index - after);
+    if (!between.contains(u'\n') || !(between.contains(u'?') || between.contains(u'\u00bf'))) continue;
+    const DatePlacement placement = placementIn(context, candidate, calendar);
+    if (placement.labelledLine || placement.metadataLine || placement.senderTimestamp ||
+        placement.insideLinkOrIdentifier || isFormerValue(candidate, text) ||
+        holdsReplyBoundary(text, after, candidate.index)) {
+      continue;
+    }
+    if (hasCertainDate(candidate)) {
+      if (calendar.day(candidate.startDate) == day) moved = candidate.startDate;
+    } else if (followsChangeWords(candidate, text)) {
+      moved = timeOfDayOn(chosen.start, candidate.startComponents.values, calendar).or_else([&] { return moved; });
+    }
+  }
+  if (!moved || *moved == chosen.start) return chosen;
+  chosen.end = *moved + (chosen.end - chosen.start);
+  chosen.start = *moved;
+  return chosen;
+}
+
 }  // namespace
 
 bool hasCertainDate(const ChronoParseCandidate& candidate) {
@@ -386,12 +441,15 @@ std::optional<DraftDate> resolveDate(const QList<ChronoParseCandidate>& candidat
   // Readings in text order: each candidate with a stated date, and each date
   // line with the nearest time after it.
   QList<std::pair<qsizetype, WeightedReading>> readings;
-  const auto weigh = [&](const DraftDate& reading, int base, const DatePlacement& placement) -> WeightedReading {
+  const auto weigh = [&](const DraftDate& reading, int base, const DatePlacement& placement,
+                         std::initializer_list<const ChronoParseCandidate*> parts) -> WeightedReading {
     int score = base + placementWeight(placement);
     // A timed reading that began before the reference instant is past; an all-day one once its day is over.
     const Instant edge = reading.allDay ? reading.end : reading.start + 1;
     if (context.referenceDate && edge <= *context.referenceDate) score += pastDateWeight;
-    return {reading, score};
+    qsizetype end = 0;
+    for (const ChronoParseCandidate* part : parts) end = std::max(end, part->index + part->length);
+    return {reading, score, end};
   };
   const QSet<qsizetype> datedLines = datedLineStarts(candidates, context.text);
   for (const ChronoParseCandidate& candidate : candidates) {
@@ -399,17 +457,18 @@ std::optional<DraftDate> resolveDate(const QList<ChronoParseCandidate>& candidat
     const DatePlacement placement = placementIn(context, candidate, calendar);
     if (placement.insideLinkOrIdentifier) continue;
     const int listWeight = isInDateList(candidate, context.text, datedLines) ? dateListWeight : 0;
-    readings.append(
-        {candidate.index, weigh(draftDate(candidate, calendar), selectionScore(candidate) + listWeight, placement)});
+    readings.append({candidate.index, weigh(draftDate(candidate, calendar), selectionScore(candidate) + listWeight,
+                                            placement, {&candidate})});
     if (!isDateOnly(candidate)) continue;
     const QList<const ChronoParseCandidate*> times = followers(candidate, candidates, context.text);
     // A range of days stays whole: a time after it is each day's ("Doors open at 8:00 AM each day"),
     // and tells as much as a date's time does.
     if (isDayRange(candidate)) {
       if (!times.isEmpty()) {
-        readings.append({candidate.index, weigh(draftDate(candidate, calendar),
-                                                pairScore(candidate, *times.first(), context.text) + listWeight,
-                                                joined(placement, placementIn(context, *times.first(), calendar)))});
+        readings.append(
+            {candidate.index,
+             weigh(draftDate(candidate, calendar), pairScore(candidate, *times.first(), context.text) + listWeight,
+                   joined(placement, placementIn(context, *times.first(), calendar)), {&candidate, times.first()})});
       }
       continue;
     }
@@ -429,7 +488,8 @@ std::optional<DraftDate> resolveDate(const QList<ChronoParseCandidate>& candidat
         pairPlacement.senderTimestamp = false;
       }
       readings.append({candidate.index, weigh(combinedReading(candidate, time, *start, combinedConfidence, calendar),
-                                              pairScore(candidate, time, context.text) + listWeight, pairPlacement)});
+                                              pairScore(candidate, time, context.text) + listWeight, pairPlacement,
+                                              {&candidate, &time})});
     }
   }
   std::ranges::stable_sort(readings, {}, &std::pair<qsizetype, WeightedReading>::first);
@@ -450,7 +510,7 @@ std::optional<DraftDate> resolveDate(const QList<ChronoParseCandidate>& candidat
       }
     }
   }
-  return chosen;
+  return movedLater(chosen, best->end, candidates, context, calendar);
 }
 
 bool leavesDateOpen(const QString& text) { return containsAnyOf(lowercased(text), openDatePhrases()); }

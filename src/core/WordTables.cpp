@@ -37,6 +37,13 @@ const QStringList& formerValueWords() {
   return words;
 }
 
+const QStringList& changeLeadPhrases() {
+  static const QStringList phrases{"push to",    "push it to", "pushing to", "pushed to",   "move to",
+                                   "move it to", "moving to",  "moved to",   "make it",     "change to",
+                                   "changed to", "bump to",    "bumped to",  "shift it to", "shifted to"};
+  return phrases;
+}
+
 const QStringList& openDatePhrases() {
   static const QStringList phrases{"date tbd",
                                    "date and time tbd",

@@ -25,6 +25,9 @@ const QStringList& entryPhrases();
 // Words right before a value that a change replaced: "(was 8:30 AM)", "originally 3pm".
 const QStringList& formerValueWords();
 
+// Phrases right before a time that change the event's to it: "push to", "make it".
+const QStringList& changeLeadPhrases();
+
 // Phrases that say the event's day is still to be chosen: "date TBD", "haven't set a date yet".
 const QStringList& openDatePhrases();
 

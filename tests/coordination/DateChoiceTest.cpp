@@ -47,6 +47,33 @@ TEST_F(DateChoiceTest, ATimeGoesWithTheNearestDateBeforeIt) {
   }
 }
 
+// After a question, a later message that names the same day at another time,
+// or a time after words that change it, moves the event; a quoted older
+// message, a time without such words and a list without a question do not.
+TEST_F(DateChoiceTest, AConversationMovesTheEventsTime) {
+  const DateCase cases[] = {
+      {"the same day told again",
+       u"[3/9/26, 8:12:04 AM] Theo: rehearsal saturday at 1?\n[3/9/26, 8:14:51 AM] Maya: can't do 1, any later?\n"
+       "[3/9/26, 8:16:02 AM] Theo: ok 2:30 saturday then\n"_qs,
+       at(newYork, 3, 14, 14, 30), at(newYork, 3, 14, 15, 30)},
+      {"a time after words that change it",
+       u"Saturday ride rolls out 7:30 AM from the cafe.\nany chance we push it?\nok ok, pushing to 8:30 then\n"_qs,
+       at(newYork, 3, 14, 8, 30), at(newYork, 3, 14, 9, 30)},
+      {"a time without them", u"Dinner Thursday at 7:30?\nyes!\nI'll be there at 7:15 to grab a table\n"_qs,
+       at(newYork, 3, 12, 19, 30), at(newYork, 3, 12, 20, 30)},
+      {"a quoted older message",
+       u"Thursday at 7:30 works, see you there?\n\n> On Mar 8, 2026, at 9:47 PM, Jo wrote:\n"
+       "> Could we do Thursday at 6?\n"_qs,
+       at(newYork, 3, 12, 19, 30), at(newYork, 3, 12, 20, 30)},
+      {"a day's list without a question", u"Sat, March 14 at 9 AM: game one\nSat, March 14 at 1 PM: game two\n"_qs,
+       at(newYork, 3, 14, 9), at(newYork, 3, 14, 10)},
+  };
+  for (const DateCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    expectDates(draftOf(c.text), c);
+  }
+}
+
 // Lines in a row that each begin with a date are a calendar's list; the
 // featured event stands under its own heading.
 TEST_F(DateChoiceTest, AListOfDatesGivesWayToTheFeaturedEvent) {
