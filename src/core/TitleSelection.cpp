@@ -180,6 +180,29 @@ QString withoutLeadingGreeting(const QString& text) {
   return letterAndNumberRuns(rest).size() >= 2 ? rest : text;
 }
 
+// "Your table is booked", "Reminder: upcoming appointment on 3/31", "You're in!":
+// a notice that names only its own kind, its state and perhaps its date, and
+// no event.
+bool namesOnlyItsNotice(const QString& text) {
+  static const QStringList states{"booked", "confirmed", "reserved", "registered", "scheduled", "coming", "in", "set"};
+  static const QStringList framing{"your", "you", "re",  "have", "has", "an",  "a",  "the", "is",   "are",
+                                   "been", "on",  "for", "at",   "up",  "all", "we", "our", "table"};
+  static const QStringList shortDays{"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
+  const QStringList words = wordsOf(lowercased(withoutTitlePrefixes(trimmed(text))));
+  const auto names = [](const QString& word) { return noticeKindWords().contains(word) || states.contains(word); };
+  return std::ranges::any_of(words, names) && std::ranges::all_of(words, [&](const QString& word) {
+           return names(word) || framing.contains(word) || shortDays.contains(word) ||
+                  dayAndMonthNames.contains(word) || std::ranges::all_of(word, [](QChar c) { return c.isDigit(); });
+         });
+}
+
+// "You're in! Home Composting 101": a notice before the event's name.
+QString withoutLeadingNotice(const QString& text) {
+  const QString first = firstSentence(text);
+  const QString rest = trimmed(text.mid(first.size()));
+  return first.size() < text.size() && namesOnlyItsNotice(first) && wordCount(rest) >= 2 ? rest : text;
+}
+
 // "Saturday?", "Tomorrow!", "All day": a line of day words names no event.
 bool namesOnlyDays(const QString& lower) {
   static const QStringList dayWords{"today",   "tonight",   "tomorrow", "this",  "next", "weekend",
@@ -253,7 +276,7 @@ QString withoutLeadingMentions(const QString& text) {
 
 QString cleanedLine(const QString& line, const QStringList& cuts) {
   QString text = labelBeforeDate(withoutLeadingMentions(withoutChatSpeaker(trimmed(line))), cuts);
-  text = firstSentence(withoutLeadingGreeting(withoutBoilerplateLabel(withoutBareSpeaker(text))));
+  text = firstSentence(withoutLeadingNotice(withoutLeadingGreeting(withoutBoilerplateLabel(withoutBareSpeaker(text)))));
   const qsizetype uncut = text.size();
   for (const QString& cut : cuts) text.remove(cut, Qt::CaseInsensitive);
   text = withoutDateTail(withoutTitlePrefixes(trimmedOf(text, trimSet)));
@@ -556,9 +579,10 @@ QString selectTitle(const QList<OCRLine>& lines, const QList<std::optional<QStri
     if (!found) continue;
     const QString& text = *found;
     int weight = weighted ? titleWeight(lines, position, text, datePosition) : 0;
-    // The sender's own name and a newsletter's name stand in when nothing else
-    // does, even where they name a kind of event ("Jamaica Plain Animal Clinic").
-    const bool lowly = namesSender(text, senders) || isMasthead(text);
+    // The sender's own name, a newsletter's name and a notice of its own kind
+    // stand in when nothing else does, even where they name a kind of event
+    // ("Jamaica Plain Animal Clinic").
+    const bool lowly = namesSender(text, senders) || isMasthead(text) || namesOnlyItsNotice(text);
     if (lowly) weight -= lowlyLineWeight;
     // A heading at or just above the date that names a kind of event outweighs
     // a sender's, an organisation's or a notice's heading that names none; in

@@ -193,6 +193,24 @@ TEST(TitleSelectionTest, SendersAndMastheadsGiveWayToTheFeature) {
   expectTitles(cases);
 }
 
+TEST(TitleSelectionTest, ANoticeOfItsOwnKindGivesWayToTheEvent) {
+  const TitleCase cases[] = {
+      {"Your table is booked.\n\nCasa Nova\nSaturday, March 21 at 8 PM", "Casa Nova"},
+      {"Reminder: upcoming appointment on 4/2/2026\n\nHello Sam,\n\nYou have an upcoming appointment.\n\n"
+       "Dental cleaning with Dr. Ruiz",
+       "Dental cleaning with Dr. Ruiz"},
+      {"Your visit is coming up\nTeeth cleaning with Dr. Park", "Teeth cleaning with Dr. Park"},
+      {"Re: Your reservation for Sat 3/21\nHarbor Room tasting menu", "Harbor Room tasting menu"},
+      // A notice before the event's name on one line leaves the name.
+      {"You\u2019re in! Knife Skills for Beginners", "Knife Skills for Beginners"},
+      {"Booking confirmed. Sunset Kayak Tour", "Sunset Kayak Tour"},
+      // With nothing else, the notice stands; a line that names more than its kind is no notice.
+      {"Your appointment on Wed 3/11", "Your appointment on Wed 3/11"},
+      {"Your studio booking is set\nMonthly portfolio review", "Your studio booking is set"},
+  };
+  expectTitles(cases);
+}
+
 TEST(TitleSelectionTest, BoilerplateLabelsGiveTheirValueAndPassesTheirFields) {
   const TitleCase cases[] = {
       {"You're registered: Forecasting with messy data", "Forecasting with messy data"},
