@@ -187,7 +187,7 @@ def r8_e02_webinar_registration_html_only_base64():
 """
     subject = word_b("You\u2019re registered: Cold-Climate Heat Pumps: Sizing and Rebates")
     write("r8-e02-webinar-registration-html-only-base64", f"""Return-Path: <bounce-4817263-9A0B1C2D3E@mail.webcastly.example.com>
-Date: Mon, 09 Mar 2026 13:04:51 +0000
+Date: Mon, 09 Mar 2026 12:04:51 +0000
 From: Mass Home Energy Alliance <events@webcastly.example.com>
 Reply-To: webinars@masshomeenergy.example.org
 To: jordan.lee@example.com
@@ -792,7 +792,7 @@ Coach Renee & the camp team
             + "".join(f"<p>{p.replace(chr(10), '<br>')}</p>\n" for p in text.split("\n\n"))
             + "</body></html>\n")
     subject = word_b("\U0001f3d5\ufe0f You're in! April Vacation Camp (Apr 20\u201324)")
-    write("r8-e13-april-vacation-camp-all-day", f"""Date: Mon, 9 Mar 2026 11:02:30 -0400
+    write("r8-e13-april-vacation-camp-all-day", f"""Date: Mon, 9 Mar 2026 08:02:30 -0400
 From: Waban Community Center <camps@wabancc.example.org>
 To: Jordan Lee <jordan.lee@example.com>
 Subject: {subject}
