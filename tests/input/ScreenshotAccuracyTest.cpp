@@ -62,7 +62,7 @@ TEST(ScreenshotAccuracyTest, InvitationScreenshotsReadAccurately) {
 // The window pictures of the quality corpus, those of the newest batch apart:
 // it was written after recognition was tuned, so it shows how the reading
 // holds on pictures nobody has looked at, and is held to what it reached.
-constexpr QLatin1StringView newestBatch("r7-");
+constexpr QLatin1StringView newestBatch("r8-");
 
 QList<Screenshot> windowScreenshots(bool newest) {
   QList<Screenshot> set = screenshotSet(QStringLiteral(QUORBEL_TEST_DATA_DIR "/../../quality/screenshots"));
@@ -75,11 +75,11 @@ QList<Screenshot> windowScreenshots(bool newest) {
 // (a password token's l or I at 13 pixels), and the middle dot between a date
 // and its time is often lost, so fewer of their exact texts are required.
 TEST(ScreenshotAccuracyTest, WindowScreenshotsReadAccurately) {
-  expectAccurateReading(windowScreenshots(false), 45, 0.974, 0.92);
+  expectAccurateReading(windowScreenshots(false), 58, 0.967, 0.89);
 }
 
 TEST(ScreenshotAccuracyTest, NewestWindowScreenshotsReadAsWellAsMeasured) {
-  expectAccurateReading(windowScreenshots(true), 13, 0.92, 0.60);
+  expectAccurateReading(windowScreenshots(true), 13, 0.92, 0.66);
 }
 
 }  // namespace
